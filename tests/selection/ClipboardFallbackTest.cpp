@@ -29,13 +29,6 @@ const QByteArray markerUtf8 = marker.toUtf8();
 const QList<Item> personsClipboard = {{{"text/plain", "my notes"}, {"image/png", "\x89PNG"}}};
 const QList<Item> otherProgramsCopy = {{{"text/plain", "copied elsewhere"}}};
 
-QList<PasteboardItem> readable(const QList<Item> &items)
-{
-    MemoryPasteboard pasteboard;
-    pasteboard.copyFromOtherProgram(items);
-    return pasteboard.contents();
-}
-
 // The program with the selection answers Ctrl+C with its copy and reads what Ctrl+V offers.
 class ClipboardFallbackTest : public testing::Test
 {
@@ -104,7 +97,7 @@ TEST_F(ClipboardFallbackTest, copyReturnsTheCopiedTextUnlessItIsNoneOrMarkedEmpt
         EXPECT_EQ(*copied, row.text);
         EXPECT_EQ(clock.now() - startedAt, row.finishesAt);
         EXPECT_EQ(keyboard.presses, (QList<Press>{{cKey, startedAt}}));
-        EXPECT_EQ(pasteboard.contents(), readable(personsClipboard));
+        EXPECT_EQ(pasteboard.contents(), MemoryPasteboard::contentsOf(personsClipboard));
         EXPECT_EQ(pasteboard.changeCount() != countBefore, row.restores);
     }
 }
@@ -121,7 +114,7 @@ TEST_F(ClipboardFallbackTest, copyTakesALateCopyAtTheNextPoll)
 
     ASSERT_TRUE(copied);
     EXPECT_EQ(*copied, "slow program");
-    EXPECT_EQ(pasteboard.contents(), readable(personsClipboard));
+    EXPECT_EQ(pasteboard.contents(), MemoryPasteboard::contentsOf(personsClipboard));
 }
 
 TEST_F(ClipboardFallbackTest, pasteOffersTheTextAsTransientAndRestoresAfterHalfASecond)
@@ -145,13 +138,13 @@ TEST_F(ClipboardFallbackTest, pasteOffersTheTextAsTransientAndRestoresAfterHalfA
         if (row.otherProgramCopiesDuringSettle)
             pasteboard.copyFromOtherProgram(otherProgramsCopy);
         clock.advance(199ms);
-        EXPECT_NE(pasteboard.contents(), readable(personsClipboard));
+        EXPECT_NE(pasteboard.contents(), MemoryPasteboard::contentsOf(personsClipboard));
         clock.advance(1ms);
 
         ASSERT_EQ(pasted.size(), 1);
         EXPECT_EQ(pasted[0].text, "NEW TEXT");
         EXPECT_TRUE(pasted[0].types.contains("org.nspasteboard.TransientType"));
-        EXPECT_EQ(pasteboard.contents(), readable(row.after));
+        EXPECT_EQ(pasteboard.contents(), MemoryPasteboard::contentsOf(row.after));
     }
 }
 
@@ -258,7 +251,7 @@ TEST_F(ClipboardFallbackTest, operationsTakeTurnsSoThePersonsClipboardSurvives)
             ASSERT_TRUE(copied[index]);
             EXPECT_EQ(*copied[index], selection);
         }
-        EXPECT_EQ(pasteboard.contents(), readable(row.after));
+        EXPECT_EQ(pasteboard.contents(), MemoryPasteboard::contentsOf(row.after));
     }
 }
 

@@ -67,10 +67,10 @@ void MemoryPasteboard::copyFromOtherProgram(const QList<Item> &items)
     ++m_changeCount;
 }
 
-QList<PasteboardItem> MemoryPasteboard::contents() const
+QList<PasteboardItem> MemoryPasteboard::contentsOf(const QList<Item> &items)
 {
     QList<PasteboardItem> contents;
-    for (const Item &item : m_items) {
+    for (const Item &item : items) {
         PasteboardItem readable;
         for (const Entry &entry : item) {
             if (entry.data)

@@ -30,7 +30,8 @@ public:
     // Another program takes the pasteboard over.
     void copyFromOtherProgram(const QList<Item> &items);
     // What reading each type would give; types without data left out.
-    QList<PasteboardItem> contents() const;
+    QList<PasteboardItem> contents() const { return contentsOf(m_items); }
+    static QList<PasteboardItem> contentsOf(const QList<Item> &items);
 
 private:
     void addToFirstItem(Entry entry);
