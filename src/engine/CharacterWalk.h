@@ -2,6 +2,9 @@
 
 #include "AsciiText.h"
 #include "CharacterScanner.h"
+#include "OutputBuffer.h"
+
+#include <algorithm>
 
 #include <string_view>
 
@@ -20,7 +23,8 @@ size_t walkCharacters(std::string_view text, bool isFinal, Transform &transform,
     const unsigned char *p = begin;
     while (p < end) {
         const size_t remaining = size_t(end - p);
-        size_t run = ascii::prefixLength(p, remaining, true);
+        // A bounded look, so the bytes are still in cache when the run converts them.
+        size_t run = ascii::prefixLength(p, std::min(remaining, OutputBuffer::capacity), true);
         // The last ASCII byte may carry combining marks, unless the text ends there
         // or a CR follows (a CR never extends what precedes it).
         if (run > 0 && !(run == remaining ? isFinal : p[run] == '\r'))
