@@ -25,12 +25,16 @@ public:
 
     // Scans the character that starts at p into c and returns its end; nullptr
     // when it may go on in text that has not arrived yet.
-    const unsigned char *scan(const unsigned char *p, Character &c)
+    [[gnu::always_inline]] const unsigned char *scan(const unsigned char *p, Character &c)
     {
         CodePoint current = p == m_next.start ? m_next : decode(p);
         if (!current.end)
             return nullptr;
         c = {current.properties, current.properties, true, current.written};
+        // Nothing ASCII extends a character, and only a prepended mark or a CR
+        // joins what follows.
+        if (current.end != m_end && *current.end < 0x80 && !joinsFollowing(current.properties))
+            return current.end;
         GraphemeSegmenter segmenter(current.properties);
         for (p = current.end; p != m_end; p = m_next.end) {
             m_next = decode(p);
@@ -45,6 +49,12 @@ public:
     }
 
 private:
+    static bool joinsFollowing(uint32_t properties)
+    {
+        const unicode::GraphemeBreak b = unicode::graphemeBreak(properties);
+        return b == unicode::GraphemeBreak::prepend || b == unicode::GraphemeBreak::cr;
+    }
+
     struct CodePoint {
         const unsigned char *start = nullptr;
         const unsigned char *end = nullptr; // nullptr: cut off by the end of a piece

@@ -20,26 +20,38 @@ public:
         const auto *end = begin + text.size();
         const unsigned char *p = begin;
         while (p < end) {
-            char *o = out.reserve(ascii::blockSize);
-            const size_t room = std::min(size_t(end - p), out.available());
-            const size_t run = m_to == Case::upper ? ascii::transformPrefix<ascii::toUpper, ascii::toUpper>(p, room, o)
-                                                   : ascii::transformPrefix<ascii::toLower, ascii::toLower>(p, room, o);
-            out.commit(run);
-            p += run;
-            if (run > 0)
+            if (*p < 0x80) {
+                p += asciiPrefix(p, size_t(end - p), out);
                 continue;
-            const utf8::Decoded d = utf8::decode(p, end);
-            if (d.length == 0 && !isFinal)
-                break;
-            const size_t length = d.isWellFormed ? d.length : 1;
-            m_mapper.append(m_to, p, length, out);
-            p += length;
+            }
+            for (; p < end && *p >= 0x80; ++p) {
+                const utf8::Decoded d = utf8::decode(p, end);
+                if (d.isWellFormed) {
+                    m_mapper.appendCodePoint(m_to, m_tables.properties(d.codePoint), p, d.length, out);
+                    p += d.length - 1;
+                } else if (d.length == 0 && !isFinal) {
+                    return size_t(p - begin);
+                } else {
+                    out.append(p, 1);
+                }
+            }
         }
         return size_t(p - begin);
     }
 
 private:
+    size_t asciiPrefix(const unsigned char *p, size_t n, OutputBuffer &out) const
+    {
+        char *o = out.reserve(ascii::blockSize);
+        n = std::min(n, out.available());
+        const size_t run = m_to == Case::upper ? ascii::transformPrefix<ascii::toUpper, ascii::toUpper>(p, n, o)
+                                               : ascii::transformPrefix<ascii::toLower, ascii::toLower>(p, n, o);
+        out.commit(run);
+        return run;
+    }
+
     Case m_to;
+    const unicode::UnicodeTables &m_tables = unicode::UnicodeTables::instance();
     CaseMapper m_mapper;
 };
 
