@@ -58,7 +58,7 @@ class UnicodeTables
 public:
     static const UnicodeTables &instance();
 
-    uint32_t properties(char32_t c) const { return UCPTRIE_FAST_GET(m_trie, UCPTRIE_32, c); }
+    uint32_t properties(char32_t c) const { return UCPTRIE_FAST_GET(m_trie, UCPTRIE_32, UChar32(c)); }
     uint32_t asciiProperties(unsigned char c) const { return m_ascii[c & 0x7F]; }
 
     // Only for code points whose properties carry a changesWhen… flag.
