@@ -9,7 +9,8 @@ namespace folimo {
 // Which text the characters are read as: the text itself, or its lowercase
 // mapping. Lowering keeps every code point's grapheme-break value and only adds
 // extending marks, but it can change what a character is (Ⓜ is a pictograph,
-// ⓜ is not), so the lowered properties decide both boundaries and classes.
+// ⓜ is not), so in the lowercased view the lowered class bits decide both
+// boundaries and classes (its case bits are not meaningful there).
 enum class TextView { asWritten, lowercased };
 
 // Reads one character (extended grapheme cluster) at a time from UTF-8 text.
@@ -68,7 +69,7 @@ private:
         if (d.isWellFormed) {
             const uint32_t written = m_tables.properties(d.codePoint);
             const uint32_t properties =
-                m_view == TextView::lowercased ? m_tables.lowercaseFirstProperties(written) : written;
+                m_view == TextView::lowercased ? m_tables.lowercasedClasses(written) : written;
             return {p, p + d.length, properties, written};
         }
         if (d.length == 0 && !m_isFinal)
