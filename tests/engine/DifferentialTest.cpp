@@ -63,7 +63,7 @@ std::string wordyText(std::mt19937 &random)
 void expectSameAsReference(const std::string &text)
 {
     for (CaseConversion mode : allCases)
-        ASSERT_EQ(folimo::apply(mode, text), reference::apply(mode, text)) << label(mode) << " of «" << text << "»";
+        ASSERT_EQ(apply(mode, text), reference::apply(mode, text)) << label(mode) << " of «" << text << "»";
     ASSERT_EQ(suggestion(text), reference::suggestion(text)) << "suggestion for «" << text << "»";
 }
 
