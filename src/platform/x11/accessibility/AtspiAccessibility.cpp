@@ -162,9 +162,11 @@ std::shared_ptr<AtspiElement> AtspiAccessibility::focusedAtspiElement()
     const std::optional<quint32> processId = m_focusedWindowProcess.processId();
     const Confirmation confirmation = m_lastFocused ? confirmLastFocused(processId) : Confirmation::moved;
     if (confirmation == Confirmation::silent)
-        m_lastFocused.reset();
-    else if (confirmation == Confirmation::moved)
+        forgetLastFocused();
+    else if (confirmation == Confirmation::moved) {
         m_lastFocused = FocusSearch().inProgram(processId);
+        m_lastFocusedProcessId = processId;
+    }
     if (!m_lastFocused)
         return nullptr;
     return std::make_shared<AtspiElement>(addReference(m_lastFocused.get()));
@@ -172,10 +174,14 @@ std::shared_ptr<AtspiElement> AtspiAccessibility::focusedAtspiElement()
 
 AtspiAccessibility::Confirmation AtspiAccessibility::confirmLastFocused(std::optional<quint32> processId)
 {
-    GError *error = nullptr;
-    const guint pid = atspi_accessible_get_process_id(m_lastFocused.get(), &error);
-    g_clear_error(&error);
-    if (processId && pid != *processId)
+    if (!m_lastFocusedProcessId) {
+        GError *error = nullptr;
+        const guint pid = atspi_accessible_get_process_id(m_lastFocused.get(), &error);
+        if (!error)
+            m_lastFocusedProcessId = pid;
+        g_clear_error(&error);
+    }
+    if (processId && m_lastFocusedProcessId != processId)
         return Confirmation::moved;
     GObjectPtr<AtspiStateSet> states(atspi_accessible_get_state_set(m_lastFocused.get()));
     // A failed call leaves only DEFUNCT; asking again would cost another timeout.
@@ -184,15 +190,23 @@ AtspiAccessibility::Confirmation AtspiAccessibility::confirmLastFocused(std::opt
     return hasState(states.get(), ATSPI_STATE_FOCUSED) ? Confirmation::focused : Confirmation::moved;
 }
 
+void AtspiAccessibility::forgetLastFocused()
+{
+    m_lastFocused.reset();
+    m_lastFocusedProcessId.reset();
+}
+
 void AtspiAccessibility::onEvent(AtspiEvent *event, void *self)
 {
     auto *accessibility = static_cast<AtspiAccessibility *>(self);
-    const bool isFocusChange = g_str_has_suffix(event->type, "focused");
-    if (isFocusChange && event->detail1 == 1 && event->source)
-        accessibility->m_lastFocused = addReference(event->source);
+    const bool isWindowChange = !g_str_has_suffix(event->type, "focused");
+    const bool gainsFocus = !isWindowChange && event->detail1 == 1 && event->source;
+    const bool losesFocus = !isWindowChange && event->source == accessibility->m_lastFocused.get();
     // Qt sends no focus loss when its window deactivates: a window change forgets the element too.
-    else if (!isFocusChange || event->source == accessibility->m_lastFocused.get())
-        accessibility->m_lastFocused.reset();
+    if (isWindowChange || gainsFocus || losesFocus)
+        accessibility->forgetLastFocused();
+    if (gainsFocus)
+        accessibility->m_lastFocused = addReference(event->source);
     g_boxed_free(atspi_event_get_type(), event);
 }
 

@@ -31,10 +31,12 @@ private:
 
     std::shared_ptr<AtspiElement> focusedAtspiElement();
     Confirmation confirmLastFocused(std::optional<quint32> processId);
+    void forgetLastFocused();
     static void onEvent(AtspiEvent *event, void *self);
 
     FocusedWindowProcess m_focusedWindowProcess;
     GObjectPtr<AtspiAccessible> m_lastFocused;
+    std::optional<quint32> m_lastFocusedProcessId;  // learnt once, it never changes
     GObjectPtr<AtspiEventListener> m_listener;
 };
 
