@@ -3,6 +3,8 @@
 #include "FocusedSelection.h"
 #include "QtPrinting.h"
 
+#include <QTemporaryFile>
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -131,6 +133,36 @@ TEST(AtspiAccessibility, replaceWritesTheTextAndSelectsIt)
             program->write(target.target == Target::qtLineEdit ? "show line" : "show text");
             EXPECT_EQ(program->readLine(), expected + "\t" + replacement);
         }
+    }
+}
+
+TEST(AtspiAccessibility, aReadOnlyFieldRefusesTheReplacement)
+{
+    AtspiAccessibility accessibility;
+    for (const bool isGtk : {false, true}) {
+        SCOPED_TRACE(isGtk ? "GTK text view that is not editable" : "Qt read-only line edit");
+        QTemporaryFile file;
+        ASSERT_TRUE(file.open());
+        file.write("Hello world");
+        file.flush();
+        std::unique_ptr<DesktopProgram> program;
+        if (isGtk) {
+            program = std::make_unique<DesktopProgram>("zenity", QStringList{"--text-info", "--filename", file.fileName()});
+            ASSERT_TRUE(program->activate());
+        } else {
+            program = std::make_unique<DesktopProgram>(TEXT_FIELDS_TARGET, QStringList{});
+            ASSERT_EQ(program->readLine(), "ready");
+            ASSERT_TRUE(program->activate());
+            program->write("set readonly Hello world");
+            program->write("focus readonly");
+        }
+        selectFrom(6);
+        const FocusedSelection::Lookup lookup = lookupWhen(accessibility, Case::found, "world");
+        ASSERT_EQ(lookup.result, Case::found);
+
+        EXPECT_FALSE(lookup.selection->replace("WORLD"));
+
+        EXPECT_EQ(lookupWhen(accessibility, Case::found, "world").result, Case::found);
     }
 }
 

@@ -63,6 +63,15 @@ bool AtspiElement::isTerminal()
     return !failed(error) && role == ATSPI_ROLE_TERMINAL;
 }
 
+// Qt edits a read-only field through AT-SPI as if the person could, and reports it both
+// editable and read-only: the state decides, not the toolkit.
+bool AtspiElement::isEditable()
+{
+    GObjectPtr<AtspiStateSet> states(atspi_accessible_get_state_set(m_accessible.get()));
+    return states && atspi_state_set_contains(states.get(), ATSPI_STATE_EDITABLE)
+        && !atspi_state_set_contains(states.get(), ATSPI_STATE_READ_ONLY);
+}
+
 std::optional<QString> AtspiElement::selectedText()
 {
     const std::optional<Span> span = selection();
@@ -89,6 +98,8 @@ std::optional<TextRange> AtspiElement::selectedRange()
 
 bool AtspiElement::setSelectedText(const QString &text)
 {
+    if (!isEditable())
+        return false;
     const std::optional<Span> span = selection();
     GObjectPtr<AtspiEditableText> editable(atspi_accessible_get_editable_text_iface(m_accessible.get()));
     if (!span || !editable)
