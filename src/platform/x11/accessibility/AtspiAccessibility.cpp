@@ -1,6 +1,7 @@
 #include <atspi/atspi.h>
 
 #include "AtspiAccessibility.h"
+#include "AtspiFocusSearch.h"
 
 #include <array>
 
@@ -10,120 +11,15 @@ namespace {
 
 const std::array focusEvents = {"object:state-changed:focused", "window:activate", "window:deactivate"};
 
-// Bounds on the search, against trees that are endless or huge.
-constexpr int maxDepth = 64;
-constexpr int maxChildren = 500;
-
-bool hasState(AtspiStateSet *states, AtspiStateType state)
-{
-    return atspi_state_set_contains(states, state);
-}
-
-// A depth-first search for the focused element that stops at the first question a
-// program leaves unanswered, so a frozen program costs one timeout, not one per element.
-class FocusSearch
-{
-public:
-    GObjectPtr<AtspiAccessible> inProgram(std::optional<quint32> processId)
-    {
-        GObjectPtr<AtspiAccessible> desktop(atspi_get_desktop(0));
-        const int count = childCount(desktop.get());
-        for (int i = 0; i < count && !m_isStalled; ++i) {
-            GObjectPtr<AtspiAccessible> application = child(desktop.get(), i);
-            if (!application || !belongsTo(application.get(), processId))
-                continue;
-            if (GObjectPtr<AtspiAccessible> found = inActiveWindows(application.get()))
-                return found;
-        }
-        return nullptr;
-    }
-
-private:
-    GObjectPtr<AtspiAccessible> inActiveWindows(AtspiAccessible *application)
-    {
-        const int count = childCount(application);
-        for (int i = 0; i < count && !m_isStalled; ++i) {
-            GObjectPtr<AtspiAccessible> window = child(application, i);
-            if (!window)
-                continue;
-            GObjectPtr<AtspiStateSet> states = stateSet(window.get());
-            if (states && hasState(states.get(), ATSPI_STATE_ACTIVE))
-                return inSubtree(window.get(), 0);
-        }
-        return nullptr;
-    }
-
-    GObjectPtr<AtspiAccessible> inSubtree(AtspiAccessible *node, int depth)
-    {
-        GObjectPtr<AtspiStateSet> states = stateSet(node);
-        if (!states)
-            return nullptr;
-        if (hasState(states.get(), ATSPI_STATE_FOCUSED))
-            return addReference(node);
-        // Hidden subtrees can't hold the focus; lists that manage their items hold thousands.
-        if ((depth > 0 && !hasState(states.get(), ATSPI_STATE_SHOWING))
-            || hasState(states.get(), ATSPI_STATE_MANAGES_DESCENDANTS) || depth >= maxDepth)
-            return nullptr;
-        const int count = std::min(childCount(node), maxChildren);
-        for (int i = 0; i < count && !m_isStalled; ++i) {
-            GObjectPtr<AtspiAccessible> next = child(node, i);
-            if (!next)
-                continue;
-            if (GObjectPtr<AtspiAccessible> found = inSubtree(next.get(), depth + 1))
-                return found;
-        }
-        return nullptr;
-    }
-
-    bool belongsTo(AtspiAccessible *application, std::optional<quint32> processId)
-    {
-        if (!processId)
-            return true;
-        GError *error = nullptr;
-        const guint pid = atspi_accessible_get_process_id(application, &error);
-        g_clear_error(&error);
-        return pid == *processId;
-    }
-
-    int childCount(AtspiAccessible *node)
-    {
-        GError *error = nullptr;
-        const int count = atspi_accessible_get_child_count(node, &error);
-        return answered(error) ? count : 0;
-    }
-
-    GObjectPtr<AtspiAccessible> child(AtspiAccessible *node, int index)
-    {
-        GError *error = nullptr;
-        GObjectPtr<AtspiAccessible> result(atspi_accessible_get_child_at_index(node, index, &error));
-        return answered(error) ? std::move(result) : nullptr;
-    }
-
-    // Absent when the program doesn't answer: a failed call leaves only DEFUNCT.
-    GObjectPtr<AtspiStateSet> stateSet(AtspiAccessible *node)
-    {
-        GObjectPtr<AtspiStateSet> states(atspi_accessible_get_state_set(node));
-        m_isStalled = m_isStalled || !states || hasState(states.get(), ATSPI_STATE_DEFUNCT);
-        return m_isStalled ? nullptr : std::move(states);
-    }
-
-    bool answered(GError *&error)
-    {
-        if (!error)
-            return true;
-        g_clear_error(&error);
-        m_isStalled = true;
-        return false;
-    }
-
-    bool m_isStalled = false;
-};
+// Until someone sets another: even a question asked before the first lookup is bounded.
+constexpr auto defaultMessagingTimeout = std::chrono::milliseconds(500);
 
 } // namespace
 
 AtspiAccessibility::AtspiAccessibility()
 {
     atspi_init();
+    setMessagingTimeout(defaultMessagingTimeout);
     m_listener.reset(atspi_event_listener_new(&AtspiAccessibility::onEvent, this, nullptr));
     for (const char *event : focusEvents) {
         GError *error = nullptr;
@@ -164,7 +60,7 @@ std::shared_ptr<AtspiElement> AtspiAccessibility::focusedAtspiElement()
     if (confirmation == Confirmation::silent)
         forgetLastFocused();
     else if (confirmation == Confirmation::moved) {
-        m_lastFocused = FocusSearch().inProgram(processId);
+        m_lastFocused = AtspiFocusSearch().inProgram(processId);
         m_lastFocusedProcessId = processId;
     }
     if (!m_lastFocused)
@@ -185,9 +81,9 @@ AtspiAccessibility::Confirmation AtspiAccessibility::confirmLastFocused(std::opt
         return Confirmation::moved;
     GObjectPtr<AtspiStateSet> states(atspi_accessible_get_state_set(m_lastFocused.get()));
     // A failed call leaves only DEFUNCT; asking again would cost another timeout.
-    if (!states || hasState(states.get(), ATSPI_STATE_DEFUNCT))
+    if (!states || atspi_state_set_contains(states.get(), ATSPI_STATE_DEFUNCT))
         return Confirmation::silent;
-    return hasState(states.get(), ATSPI_STATE_FOCUSED) ? Confirmation::focused : Confirmation::moved;
+    return atspi_state_set_contains(states.get(), ATSPI_STATE_FOCUSED) ? Confirmation::focused : Confirmation::moved;
 }
 
 void AtspiAccessibility::forgetLastFocused()
