@@ -222,18 +222,23 @@ TEST(AtspiAccessibility, aFrozenTargetIsUnavailableWithinTheTimeout)
     }
 }
 
-TEST(AtspiAccessibility, focusFollowsTheFieldsOfOneWindow)
+TEST(AtspiAccessibility, focusFollowsTheFieldsAndWindowsOfOneProgram)
 {
     AtspiAccessibility accessibility;
     const auto program = openTarget(Target::qtLineEdit, "Hello world");
     program->write("set text Grüße aus Köln");
+    program->write("set second Guten Tag");
     selectFrom(6);
     ASSERT_EQ(lookupWhen(accessibility, Case::found, "world").result, Case::found);
 
     program->write("focus text");
     selectFrom(10);
-
     EXPECT_EQ(lookupWhen(accessibility, Case::found, "Köln").result, Case::found);
+
+    program->write("focus second");
+    ASSERT_TRUE(program->activate("second window"));
+    selectFrom(6);
+    EXPECT_EQ(lookupWhen(accessibility, Case::found, "Tag").result, Case::found);
 }
 
 TEST(AtspiAccessibility, tellsATerminalFromOtherFields)

@@ -39,12 +39,14 @@ DesktopProgram::~DesktopProgram()
     m_process.waitForFinished();
 }
 
-bool DesktopProgram::activate()
+bool DesktopProgram::activate(const QString &title)
 {
-    const QString pid = QString::number(m_process.processId());
+    QStringList search{"search", "--all", "--onlyvisible", "--pid", QString::number(m_process.processId())};
+    if (!title.isEmpty())
+        search += QStringList{"--name", "^" + title + "$"};
     QString window;
     const bool shows = waitUntil([&] {
-        window = run("xdotool", {"search", "--onlyvisible", "--pid", pid}).section('\n', -1);
+        window = run("xdotool", search).section('\n', -1);
         return !window.isEmpty();
     });
     if (!shows)

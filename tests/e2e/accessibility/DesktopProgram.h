@@ -14,8 +14,9 @@ public:
     DesktopProgram(const QString &program, const QStringList &arguments);
     ~DesktopProgram();
 
-    // Waits for the program's window and gives it the input focus; false when it never shows.
-    bool activate();
+    // Waits for the program's window, the one with that title if given, and gives it the
+    // input focus; false when it never shows.
+    bool activate(const QString &title = {});
     void write(const QString &line);
     // The next line the program prints; empty when none comes in time.
     QString readLine();
