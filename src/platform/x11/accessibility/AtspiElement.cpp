@@ -51,16 +51,19 @@ AtspiElement::AtspiElement(GObjectPtr<AtspiAccessible> accessible)
 
 bool AtspiElement::isSecureTextField()
 {
-    GError *error = nullptr;
-    const AtspiRole role = atspi_accessible_get_role(m_accessible.get(), &error);
-    return !failed(error) && role == ATSPI_ROLE_PASSWORD_TEXT;
+    return hasRole(ATSPI_ROLE_PASSWORD_TEXT);
 }
 
 bool AtspiElement::isTerminal()
 {
+    return hasRole(ATSPI_ROLE_TERMINAL);
+}
+
+bool AtspiElement::hasRole(int role)
+{
     GError *error = nullptr;
-    const AtspiRole role = atspi_accessible_get_role(m_accessible.get(), &error);
-    return !failed(error) && role == ATSPI_ROLE_TERMINAL;
+    const AtspiRole actual = atspi_accessible_get_role(m_accessible.get(), &error);
+    return !failed(error) && actual == role;
 }
 
 // Qt edits a read-only field through AT-SPI as if the person could, and reports it both

@@ -26,6 +26,7 @@ private:
     struct Span;
     enum class Units;
 
+    bool hasRole(int atspiRole);
     bool isEditable();
     std::optional<Span> selection();
     std::optional<QString> text(int start, int end);
