@@ -107,6 +107,18 @@ TEST(AtspiAccessibility, lookupReadsTheSelectionInUtf16WhateverTheToolkitCounts)
     }
 }
 
+TEST(AtspiAccessibility, aCaretWithoutASelectionIsEmpty)
+{
+    AtspiAccessibility accessibility;
+    for (const TargetRow &target : textTargets) {
+        SCOPED_TRACE(target.name);
+        const auto program = openTarget(target.target, "Hello world");
+        pressKeys({"End", "Left"});
+
+        EXPECT_EQ(lookupWhen(accessibility, Case::empty).result, Case::empty);
+    }
+}
+
 TEST(AtspiAccessibility, replaceWritesTheTextAndSelectsIt)
 {
     const QString text = "😀 straße ok";
