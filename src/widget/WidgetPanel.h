@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QRect>
+#include <QWidget>
+
+namespace folimo {
+
+// The borderless window of the picker and of a message. It floats above other
+// windows on every desktop, draws its own shadow, and is shown without being
+// activated, so the program that owns the selection keeps its focus.
+class WidgetPanel : public QWidget
+{
+public:
+    // Takes ownership of content and fills the rectangle with it.
+    WidgetPanel(QWidget *content, const QRect &contentRect);
+
+    // A click on a panel that ignores the mouse goes to the window beneath.
+    void setIgnoresMouseEvents(bool ignores);
+    void orderFront();
+};
+
+} // namespace folimo
