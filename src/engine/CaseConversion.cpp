@@ -1,5 +1,7 @@
 #include "CaseConversion.h"
 
+#include "CaseStream.h"
+
 namespace folimo {
 
 std::string_view label(CaseConversion mode)
@@ -30,5 +32,19 @@ int digit(CaseConversion mode)
 {
     return static_cast<int>(mode) + 1;
 }
+
+std::string apply(CaseConversion mode, std::string_view text)
+{
+    std::string out;
+    out.reserve(text.size());
+    CaseStream stream(mode);
+    stream.convert(text, out);
+    stream.finish(out);
+    return out;
+}
+
+std::string invertCase(std::string_view text) { return apply(CaseConversion::invert, text); }
+std::string sentenceCase(std::string_view text) { return apply(CaseConversion::sentence, text); }
+std::string titleCase(std::string_view text) { return apply(CaseConversion::title, text); }
 
 } // namespace folimo
