@@ -37,7 +37,7 @@ void ConversionWidgetController::show(const QString &text, PickAction onPick)
     ConversionWidget *widget = makeWidget();
     m_panel = makePanel(widget);
     m_hostingView = widget;
-    m_panel->orderFront();
+    m_panel->show();
 
     m_keyMonitor = m_watcher.watchKeys(*m_panel, [this](const QKeyEvent &event) { return handleKey(event); });
     m_clickMonitor = m_watcher.watchOutsideClicks(*m_panel, [this] { dismiss(); });
@@ -49,7 +49,7 @@ void ConversionWidgetController::showMessage(const QString &message, const QStri
     dismiss();
     m_panel = makePanel(new WidgetMessage(message, systemImage));
     m_panel->setIgnoresMouseEvents(true);
-    m_panel->orderFront();
+    m_panel->show();
 
     m_clickMonitor = m_watcher.watchClicksAndKeysElsewhere(*m_panel, [this] { dismiss(); });
     m_timer.singleShot(messageDuration, m_lifetime, [this, shown = QPointer<WidgetPanel>(m_panel.get())] {

@@ -25,10 +25,4 @@ void WidgetPanel::setIgnoresMouseEvents(bool ignores)
     setAttribute(Qt::WA_TransparentForMouseEvents, ignores);
 }
 
-void WidgetPanel::orderFront()
-{
-    show();
-    raise();
-}
-
 } // namespace folimo

@@ -7,7 +7,8 @@ namespace folimo {
 
 // The borderless window of the picker and of a message. It floats above other
 // windows on every desktop, draws its own shadow, and is shown without being
-// activated, so the program that owns the selection keeps its focus.
+// activated, so the program that owns the selection keeps its focus. Mapped
+// unmanaged, it appears on top of the stack.
 class WidgetPanel : public QWidget
 {
 public:
@@ -16,7 +17,6 @@ public:
 
     // A click on a panel that ignores the mouse goes to the window beneath.
     void setIgnoresMouseEvents(bool ignores);
-    void orderFront();
 };
 
 } // namespace folimo

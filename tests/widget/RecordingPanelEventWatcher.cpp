@@ -16,8 +16,10 @@ private:
 // Calls a copy, since the handler may end its own watch.
 void run(const std::optional<PanelEventWatcher::Action> &slot)
 {
-    if (slot)
-        PanelEventWatcher::Action(*slot)();
+    if (!slot)
+        return;
+    const PanelEventWatcher::Action action = *slot;
+    action();
 }
 
 } // namespace
@@ -59,7 +61,8 @@ std::optional<PanelEventWatcher::KeyResult> RecordingPanelEventWatcher::pressKey
     if (!m_onKey)
         return std::nullopt;
     const QKeyEvent event(QEvent::KeyPress, key.key(), key.keyboardModifiers());
-    return KeyHandler(*m_onKey)(event);
+    const KeyHandler onKey = *m_onKey;
+    return onKey(event);
 }
 
 void RecordingPanelEventWatcher::clickOutside()
