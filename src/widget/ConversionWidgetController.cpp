@@ -133,7 +133,7 @@ ConversionWidget *ConversionWidgetController::makeWidget()
         [this](CaseConversion mode) { pick(mode); });
 }
 
-ConversionWidgetController::PanelPtr ConversionWidgetController::makePanel(QWidget *content)
+ConversionWidgetController::PanelPtr ConversionWidgetController::makePanel(FloatingPill *content)
 {
     const QSize size = content->sizeHint();
     return PanelPtr(new WidgetPanel(content, QRect(panelPosition(size), size)));

@@ -39,7 +39,7 @@ private:
     void highlight(CaseConversion mode);
     void pick(CaseConversion mode);
     ConversionWidget *makeWidget();
-    static PanelPtr makePanel(QWidget *content);
+    static PanelPtr makePanel(FloatingPill *content);
 
     PanelEventWatcher &m_watcher;
     ContinuousTimer &m_timer;

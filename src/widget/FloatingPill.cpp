@@ -16,7 +16,7 @@ constexpr double shadowOpacity = 0.18;
 constexpr double shadowBlurRadius = 8;
 constexpr QPointF shadowOffset{0, 3};
 
-QPainterPath capsule(const QRectF &rect)
+QPainterPath capsuleIn(const QRectF &rect)
 {
     const double radius = std::min(rect.width(), rect.height()) / 2;
     QPainterPath path;
@@ -65,9 +65,9 @@ FloatingPill::FloatingPill(QWidget *parent) : QWidget(parent)
     setContentsMargins(margin, margin, margin, margin);
 }
 
-QRectF FloatingPill::capsuleRect() const
+QPainterPath FloatingPill::capsule() const
 {
-    return QRectF(contentsRect());
+    return capsuleIn(contentsRect());
 }
 
 // The shadow covers the whole widget and is redrawn only when the size changes.
@@ -82,7 +82,7 @@ const QImage &FloatingPill::shadow()
     image.fill(Qt::transparent);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.fillPath(capsule(capsuleRect().translated(shadowOffset)), QColor::fromRgbF(0, 0, 0, shadowOpacity));
+    painter.fillPath(capsule().translated(shadowOffset), QColor::fromRgbF(0, 0, 0, shadowOpacity));
     painter.end();
     m_shadow = blurred(std::move(image), shadowBlurRadius);
     return m_shadow;
@@ -94,8 +94,7 @@ void FloatingPill::paintEvent(QPaintEvent *)
     painter.setRenderHint(QPainter::Antialiasing);
     painter.drawImage(QPointF(0, 0), shadow());
 
-    const QRectF rect = capsuleRect();
-    painter.fillPath(capsule(rect), palette().color(QPalette::Window));
+    painter.fillPath(capsule(), palette().color(QPalette::Window));
 
     QColor border = palette().color(QPalette::WindowText);
     border.setAlphaF(borderOpacity);
@@ -103,7 +102,7 @@ void FloatingPill::paintEvent(QPaintEvent *)
     pen.setMiterLimit(10);
     painter.setPen(pen);
     const double inset = borderWidth / 2;
-    painter.drawPath(capsule(rect.adjusted(inset, inset, -inset, -inset)));
+    painter.drawPath(capsuleIn(QRectF(contentsRect()).adjusted(inset, inset, -inset, -inset)));
 }
 
 } // namespace folimo

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QImage>
+#include <QPainterPath>
 #include <QWidget>
 
 namespace folimo {
@@ -13,13 +14,15 @@ class FloatingPill : public QWidget
 public:
     static constexpr int margin = 12;
 
+    // The opaque capsule inside the margin, in this widget's coordinates.
+    QPainterPath capsule() const;
+
 protected:
     explicit FloatingPill(QWidget *parent = nullptr);
 
     void paintEvent(QPaintEvent *event) override;
 
 private:
-    QRectF capsuleRect() const;
     const QImage &shadow();
 
     QImage m_shadow;

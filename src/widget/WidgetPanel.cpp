@@ -1,12 +1,14 @@
 #include "WidgetPanel.h"
 
+#include "DesktopCompositing.h"
+
 #include <QVBoxLayout>
 
 namespace folimo {
 
 // Bypassing the window manager keeps the panel unmanaged: no decoration, no
 // focus change, and present on every desktop.
-WidgetPanel::WidgetPanel(QWidget *content, const QRect &contentRect)
+WidgetPanel::WidgetPanel(FloatingPill *content, const QRect &contentRect)
     : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint | Qt::X11BypassWindowManagerHint |
                            Qt::WindowStaysOnTopHint | Qt::NoDropShadowWindowHint)
 {
@@ -17,6 +19,9 @@ WidgetPanel::WidgetPanel(QWidget *content, const QRect &contentRect)
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(content);
     setGeometry(contentRect);
+    content->resize(contentRect.size());
+    if (!isDesktopComposited())
+        setMask(QRegion(content->capsule().toFillPolygon().toPolygon()));
 }
 
 void WidgetPanel::setIgnoresMouseEvents(bool ignores)
