@@ -14,6 +14,7 @@ WidgetPanel::WidgetPanel(FloatingPill *content, const QRect &contentRect)
 {
     setAttribute(Qt::WA_ShowWithoutActivating);
     setAttribute(Qt::WA_TranslucentBackground);
+    setAttribute(Qt::WA_AlwaysShowToolTips); // the panel is never the active window
     setWindowTitle(QStringLiteral("Folimo"));
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
