@@ -54,6 +54,23 @@ void transform(const unsigned char *in, size_t n, char *out)
         out[i] = byteFunction(in[i]);
 }
 
+// Applies a byte-wise case function to the leading ASCII bytes of at most n
+// bytes; returns how many it took.
+template <Block (*blockFunction)(Block), char (*byteFunction)(unsigned char)>
+size_t transformPrefix(const unsigned char *in, size_t n, char *out)
+{
+    size_t i = 0;
+    for (; i + blockSize <= n; i += blockSize) {
+        const Block b = load(in + i);
+        if (any(b & 0x80))
+            break;
+        store(out + i, blockFunction(b));
+    }
+    for (; i < n && in[i] < 0x80; ++i)
+        out[i] = byteFunction(in[i]);
+    return i;
+}
+
 // Length of the leading ASCII bytes, stopping also at a CR when asked
 // (a CR may pair with the LF after it).
 inline size_t prefixLength(const unsigned char *p, size_t n, bool stopAtCarriageReturn)

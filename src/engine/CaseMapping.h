@@ -16,7 +16,7 @@ class CaseMapper
 public:
     CaseMapper() : m_tables(unicode::UnicodeTables::instance()) {}
 
-    // Appends the mapping of n bytes of well-formed or ill-formed UTF-8.
+    // Appends the mapping of n bytes of UTF-8; ill-formed bytes pass unchanged.
     void append(Case to, const unsigned char *p, size_t n, OutputBuffer &out) const
     {
         for (const unsigned char *end = p + n; p < end;) {
@@ -25,15 +25,28 @@ public:
                 out.append(p++, 1);
                 continue;
             }
-            appendCodePoint(to, d.codePoint, p, d.length, out);
+            appendCodePoint(to, m_tables.properties(d.codePoint), p, d.length, out);
             p += d.length;
         }
     }
 
+    // The mapping of one character written as bytes p[0..n).
+    void append(Case to, const Character &c, const unsigned char *p, size_t n, OutputBuffer &out) const
+    {
+        if (c.isSingle)
+            appendCodePoint(to, c.written, p, n, out);
+        else
+            append(to, p, n, out);
+    }
+
     // The uppercase mapping of the lowercase mapping, as the capitalising
     // transforms need it (not always the uppercase mapping: «ϴ» gives «Θ»).
-    void appendUpperOfLower(const unsigned char *p, size_t n, OutputBuffer &out) const
+    void appendUpperOfLower(const Character &c, const unsigned char *p, size_t n, OutputBuffer &out) const
     {
+        if (c.isSingle && !(c.written & unicode::flag::changesWhenLowercased)) {
+            appendCodePoint(Case::upper, c.written, p, n, out);
+            return;
+        }
         for (const unsigned char *end = p + n; p < end;) {
             const utf8::Decoded d = utf8::decode(p, end);
             if (!d.isWellFormed) {
@@ -45,17 +58,17 @@ public:
                 const unicode::MappedText &lower = m_tables.mapping(properties).lower;
                 append(Case::upper, reinterpret_cast<const unsigned char *>(lower.bytes), lower.length, out);
             } else {
-                appendCodePoint(Case::upper, d.codePoint, p, d.length, out);
+                appendCodePoint(Case::upper, properties, p, d.length, out);
             }
             p += d.length;
         }
     }
 
 private:
-    void appendCodePoint(Case to, char32_t c, const unsigned char *bytes, size_t length,
+    // Ill-formed bytes carry no change flags, so they are copied as they are.
+    void appendCodePoint(Case to, uint32_t properties, const unsigned char *bytes, size_t length,
                          OutputBuffer &out) const
     {
-        const uint32_t properties = m_tables.properties(c);
         const uint32_t changes = to == Case::upper ? unicode::flag::changesWhenUppercased
                                                    : unicode::flag::changesWhenLowercased;
         if (!(properties & changes)) {
@@ -63,8 +76,7 @@ private:
             return;
         }
         const unicode::CaseMapping &mapping = m_tables.mapping(properties);
-        const unicode::MappedText &text = to == Case::upper ? mapping.upper : mapping.lower;
-        out.append(text.bytes, text.length);
+        out.appendMapped(to == Case::upper ? mapping.upper : mapping.lower);
     }
 
     const unicode::UnicodeTables &m_tables;

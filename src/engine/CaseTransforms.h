@@ -23,17 +23,14 @@ public:
         const auto *end = begin + text.size();
         const unsigned char *p = begin;
         while (p < end) {
-            const size_t run = std::min(ascii::prefixLength(p, size_t(end - p), false), OutputBuffer::capacity);
-            if (run > 0) {
-                char *o = out.reserve(run);
-                if (m_to == Case::upper)
-                    ascii::transform<ascii::toUpper, ascii::toUpper>(p, run, o);
-                else
-                    ascii::transform<ascii::toLower, ascii::toLower>(p, run, o);
-                out.commit(run);
-                p += run;
+            char *o = out.reserve(ascii::blockSize);
+            const size_t room = std::min(size_t(end - p), out.available());
+            const size_t run = m_to == Case::upper ? ascii::transformPrefix<ascii::toUpper, ascii::toUpper>(p, room, o)
+                                                   : ascii::transformPrefix<ascii::toLower, ascii::toLower>(p, room, o);
+            out.commit(run);
+            p += run;
+            if (run > 0)
                 continue;
-            }
             const utf8::Decoded d = utf8::decode(p, end);
             if (d.length == 0 && !isFinal)
                 break;
@@ -72,9 +69,9 @@ public:
     void character(const Character &c, const unsigned char *p, size_t n, OutputBuffer &out)
     {
         if (isUppercase(c))
-            m_mapper.append(Case::lower, p, n, out);
+            m_mapper.append(Case::lower, c, p, n, out);
         else if (isLowercase(c))
-            m_mapper.append(Case::upper, p, n, out);
+            m_mapper.append(Case::upper, c, p, n, out);
         else
             out.append(p, n);
     }
@@ -114,9 +111,9 @@ public:
     {
         // No code point lowers to a terminator, so isSingle needs no lowering.
         if (step(c))
-            m_mapper.appendUpperOfLower(p, n, out);
+            m_mapper.appendUpperOfLower(c, p, n, out);
         else
-            m_mapper.append(Case::lower, p, n, out);
+            m_mapper.append(Case::lower, c, p, n, out);
     }
 
 private:
@@ -200,9 +197,9 @@ public:
     {
         // No code point lowers to a joiner, so isSingle needs no lowering.
         if (step(c))
-            m_mapper.appendUpperOfLower(p, n, out);
+            m_mapper.appendUpperOfLower(c, p, n, out);
         else
-            m_mapper.append(Case::lower, p, n, out);
+            m_mapper.append(Case::lower, c, p, n, out);
     }
 
 private:

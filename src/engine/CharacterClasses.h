@@ -20,12 +20,13 @@ struct Character {
     uint32_t first = 0;    // properties of the first code point
     uint32_t combined = 0; // every code point's properties, or-ed
     bool isSingle = true;  // one code point only
+    uint32_t written = 0;  // the first code point's own properties, before any lowering
 };
 
 inline Character asciiCharacter(const unicode::UnicodeTables &tables, unsigned char byte)
 {
     const uint32_t properties = tables.asciiProperties(byte);
-    return {properties, properties, true};
+    return {properties, properties, true, properties};
 }
 
 inline bool isLetter(const Character &c) { return c.first & unicode::flag::letter; }

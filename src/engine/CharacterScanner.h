@@ -13,6 +13,8 @@ namespace folimo {
 enum class TextView { asWritten, lowercased };
 
 // Reads one character (extended grapheme cluster) at a time from UTF-8 text.
+// Each code point is decoded once: the one that ends a character is kept for
+// the scan of the next.
 class CharacterScanner
 {
 public:
@@ -23,48 +25,52 @@ public:
 
     // Scans the character that starts at p into c and returns its end; nullptr
     // when it may go on in text that has not arrived yet.
-    const unsigned char *scan(const unsigned char *p, Character &c) const
+    const unsigned char *scan(const unsigned char *p, Character &c)
     {
-        uint32_t properties;
-        const unsigned char *next = codePoint(p, properties);
-        if (!next)
+        CodePoint current = p == m_next.start ? m_next : decode(p);
+        if (!current.end)
             return nullptr;
-        c = {properties, properties, true};
-        GraphemeSegmenter segmenter(properties);
-        for (p = next; p != m_end; p = next) {
-            next = codePoint(p, properties);
-            if (!next)
+        c = {current.properties, current.properties, true, current.written};
+        GraphemeSegmenter segmenter(current.properties);
+        for (p = current.end; p != m_end; p = m_next.end) {
+            m_next = decode(p);
+            if (!m_next.end)
                 return nullptr;
-            if (segmenter.isBoundaryBefore(properties))
+            if (segmenter.isBoundaryBefore(m_next.properties))
                 return p;
-            c.combined |= properties;
+            c.combined |= m_next.properties;
             c.isSingle = false;
         }
         return m_isFinal ? p : nullptr;
     }
 
-    // Decodes the code point at p; returns its end, or nullptr when it is cut off
-    // by the end of a piece of text that is not the last.
-    const unsigned char *codePoint(const unsigned char *p, uint32_t &properties) const
+private:
+    struct CodePoint {
+        const unsigned char *start = nullptr;
+        const unsigned char *end = nullptr; // nullptr: cut off by the end of a piece
+        uint32_t properties = 0;            // in the scanner's view
+        uint32_t written = 0;
+    };
+
+    CodePoint decode(const unsigned char *p) const
     {
         const utf8::Decoded d = utf8::decode(p, m_end);
         if (d.isWellFormed) {
-            properties = m_tables.properties(d.codePoint);
-            if (m_view == TextView::lowercased)
-                properties = m_tables.lowercaseFirstProperties(properties);
-            return p + d.length;
+            const uint32_t written = m_tables.properties(d.codePoint);
+            const uint32_t properties =
+                m_view == TextView::lowercased ? m_tables.lowercaseFirstProperties(written) : written;
+            return {p, p + d.length, properties, written};
         }
         if (d.length == 0 && !m_isFinal)
-            return nullptr;
-        properties = unicode::illFormedByteProperties;
-        return p + 1;
+            return {p, nullptr};
+        return {p, p + 1, unicode::illFormedByteProperties, unicode::illFormedByteProperties};
     }
 
-private:
     const unicode::UnicodeTables &m_tables;
     const unsigned char *m_end;
     bool m_isFinal;
     TextView m_view;
+    CodePoint m_next;
 };
 
 } // namespace folimo

@@ -16,7 +16,7 @@ size_t walkCharacters(std::string_view text, bool isFinal, Transform &transform,
 {
     const auto *begin = reinterpret_cast<const unsigned char *>(text.data());
     const auto *end = begin + text.size();
-    const CharacterScanner scanner(end, isFinal, Transform::view);
+    CharacterScanner scanner(end, isFinal, Transform::view);
     const unsigned char *p = begin;
     while (p < end) {
         const size_t remaining = size_t(end - p);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "UnicodeTables.h"
+
 #include <cstring>
 #include <string>
 
@@ -20,14 +22,19 @@ public:
     // Space for n bytes (n <= capacity); call commit with what was written.
     char *reserve(size_t n)
     {
-        if (size_t(m_buffer + capacity - m_cursor) < n)
+        if (available() < n)
             flush();
         return m_cursor;
     }
     void commit(size_t n) { m_cursor += n; }
+    size_t available() const { return size_t(m_buffer + capacity - m_cursor); }
 
     void append(const void *bytes, size_t n)
     {
+        if (n <= 4) {
+            appendShort(static_cast<const char *>(bytes), n);
+            return;
+        }
         if (n > capacity) {
             flush();
             m_target.append(static_cast<const char *>(bytes), n);
@@ -37,6 +44,13 @@ public:
         commit(n);
     }
 
+    // A whole mapping at once: its array is fixed-size, so one fixed copy.
+    void appendMapped(const unicode::MappedText &text)
+    {
+        std::memcpy(reserve(sizeof text.bytes), text.bytes, sizeof text.bytes);
+        commit(text.length);
+    }
+
     void flush()
     {
         m_target.append(m_buffer, size_t(m_cursor - m_buffer));
@@ -44,6 +58,19 @@ public:
     }
 
 private:
+    // One code point's bytes, without a call to memcpy of unknown size.
+    void appendShort(const char *bytes, size_t n)
+    {
+        char *o = reserve(4);
+        if (n == 1) {
+            o[0] = bytes[0];
+        } else if (n > 1) {
+            std::memcpy(o, bytes, 2); // two overlapping pairs cover 2 to 4 bytes
+            std::memcpy(o + n - 2, bytes + n - 2, 2);
+        }
+        commit(n);
+    }
+
     std::string &m_target;
     char m_buffer[capacity];
     char *m_cursor = m_buffer;

@@ -171,15 +171,10 @@ UnicodeTables::UnicodeTables()
     umutablecptrie_close(builder);
     for (unsigned char c = 0; c < m_ascii.size(); ++c)
         m_ascii[c] = properties(c);
-}
-
-uint32_t UnicodeTables::lowercaseFirstProperties(uint32_t properties) const
-{
-    if (!(properties & flag::changesWhenLowercased))
-        return properties;
-    const MappedText &lower = mapping(properties).lower;
-    const auto *bytes = reinterpret_cast<const unsigned char *>(lower.bytes);
-    return this->properties(utf8::decode(bytes, bytes + lower.length).codePoint);
+    for (CaseMapping &mapping : m_mappings) {
+        const auto *bytes = reinterpret_cast<const unsigned char *>(mapping.lower.bytes);
+        mapping.lowerFirstProperties = properties(utf8::decode(bytes, bytes + mapping.lower.length).codePoint);
+    }
 }
 
 UnicodeTables::~UnicodeTables()

@@ -49,6 +49,7 @@ struct MappedText {
 struct CaseMapping {
     MappedText upper;
     MappedText lower;
+    uint32_t lowerFirstProperties = 0; // of the first code point of lower
 };
 
 // Read-only tables built once from ICU's character database on first use.
@@ -67,7 +68,10 @@ public:
     }
 
     // Properties of the first code point of a code point's lowercase mapping.
-    uint32_t lowercaseFirstProperties(uint32_t properties) const;
+    uint32_t lowercaseFirstProperties(uint32_t properties) const
+    {
+        return properties & flag::changesWhenLowercased ? mapping(properties).lowerFirstProperties : properties;
+    }
 
     UnicodeTables(const UnicodeTables &) = delete;
     UnicodeTables &operator=(const UnicodeTables &) = delete;

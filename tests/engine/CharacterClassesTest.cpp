@@ -15,7 +15,7 @@ std::vector<std::string> charactersOf(std::string_view text)
 {
     const auto *p = reinterpret_cast<const unsigned char *>(text.data());
     const auto *end = p + text.size();
-    const CharacterScanner scanner(end, true);
+    CharacterScanner scanner(end, true);
     std::vector<std::string> result;
     Character c;
     for (const unsigned char *next; p < end; p = next) {
