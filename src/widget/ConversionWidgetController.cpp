@@ -14,8 +14,8 @@ constexpr auto messageDuration = 1600ms;
 
 } // namespace
 
-ConversionWidgetController::ConversionWidgetController(PanelEventWatcher &watcher, ContinuousTimer &timer)
-    : m_watcher(watcher), m_timer(timer)
+ConversionWidgetController::ConversionWidgetController(PanelEventWatcher &watcher, Clock &clock)
+    : m_watcher(watcher), m_clock(clock)
 {
 }
 
@@ -52,10 +52,18 @@ void ConversionWidgetController::showMessage(const QString &message, const QStri
     m_panel->show();
 
     m_clickMonitor = m_watcher.watchClicksAndKeysElsewhere(*m_panel, [this] { dismiss(); });
-    m_timer.singleShot(messageDuration, m_lifetime, [this, shown = QPointer<WidgetPanel>(m_panel.get())] {
-        if (shown && m_panel.get() == shown)
-            dismiss();
-    });
+    dismissWhenShownFor(messageDuration, m_panel.get());
+}
+
+// Holds the controller and the message weakly: a message closed or replaced in
+// the meantime is not this one, and whatever is shown then stays.
+QCoro::Task<> ConversionWidgetController::dismissWhenShownFor(std::chrono::nanoseconds duration,
+                                                              QPointer<WidgetPanel> message)
+{
+    const QPointer<ConversionWidgetController> self(this);
+    co_await m_clock.sleep(duration);
+    if (self && message && m_panel.get() == message)
+        dismiss();
 }
 
 // The watches go before the panel, so its closing is not taken for a loss of the keyboard.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ContinuousTimer.h"
+#include "Clock.h"
 #include "ConversionPicker.h"
 #include "ConversionWidget.h"
 #include "PanelEventWatcher.h"
@@ -15,10 +15,10 @@ namespace folimo {
 
 // Owns the floating panel: the picker, or a short message. At most one panel
 // exists at a time; showing anything first closes what is open.
-class ConversionWidgetController final : public ConversionPicker
+class ConversionWidgetController final : public QObject, public ConversionPicker
 {
 public:
-    ConversionWidgetController(PanelEventWatcher &watcher, ContinuousTimer &timer);
+    ConversionWidgetController(PanelEventWatcher &watcher, Clock &clock);
     ~ConversionWidgetController() override;
 
     void show(const QString &text, PickAction onPick) override;
@@ -34,6 +34,7 @@ private:
     using PanelPtr = std::unique_ptr<WidgetPanel, DeleteLater>;
     using KeyResult = PanelEventWatcher::KeyResult;
 
+    QCoro::Task<> dismissWhenShownFor(std::chrono::nanoseconds duration, QPointer<WidgetPanel> message);
     KeyResult handleKey(const QKeyEvent &event);
     void moveHighlight(int step);
     void highlight(CaseConversion mode);
@@ -42,8 +43,7 @@ private:
     static PanelPtr makePanel(FloatingPill *content);
 
     PanelEventWatcher &m_watcher;
-    ContinuousTimer &m_timer;
-    QObject m_lifetime; // message timers end with the controller
+    Clock &m_clock;
     PanelPtr m_panel;
     QPointer<ConversionWidget> m_hostingView;
     PickAction m_onPick;

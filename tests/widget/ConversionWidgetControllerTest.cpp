@@ -1,6 +1,6 @@
 #include "ConversionWidgetController.h"
-#include "ManualTimer.h"
 #include "RecordingPanelEventWatcher.h"
+#include "VirtualClock.h"
 
 #include <QApplication>
 #include <QTest>
@@ -73,7 +73,7 @@ class ConversionWidgetControllerTest : public QObject
 
 private:
     RecordingPanelEventWatcher m_watcher;
-    ManualTimer m_timer;
+    VirtualClock m_clock;
     std::unique_ptr<ConversionWidgetController> m_controller;
     QList<CaseConversion> m_picks;
 
@@ -85,9 +85,8 @@ private:
 private slots:
     void init()
     {
-        m_timer = ManualTimer();
         m_picks.clear();
-        m_controller = std::make_unique<ConversionWidgetController>(m_watcher, m_timer);
+        m_controller = std::make_unique<ConversionWidgetController>(m_watcher, m_clock);
     }
 
     void cleanup()
@@ -223,36 +222,36 @@ private slots:
         QVERIFY(visiblePanels().isEmpty());
     }
 
-    void messageClosesAfterItsOwnTime()
+    // The first message's time runs out while the second is shown.
+    void messageStaysForItsOwnFullTime()
     {
         m_controller->showMessage("Select some text first", "insert-text");
+        m_clock.advance(1000ms);
         m_controller->showMessage("Password fields can't be changed", "system-lock-screen");
-        QCOMPARE(m_timer.shots().size(), 2);
-        QCOMPARE(m_timer.shots()[1].delay, 1600ms);
         QCOMPARE(visiblePanels().size(), 1);
 
-        m_timer.fire(0);
+        m_clock.advance(1599ms);
         QVERIFY(isMessage(openPanel()));
-        m_timer.fire(1);
+        m_clock.advance(1ms);
         QVERIFY(visiblePanels().isEmpty());
     }
 
-    void messageTimerLeavesALaterPickerOpen()
+    void messageTimeLeavesALaterPickerOpen()
     {
         m_controller->showMessage("Select some text first", "insert-text");
         m_controller->show("hello", recordPick());
         QCOMPARE(visiblePanels().size(), 1);
 
-        m_timer.fire(0);
+        m_clock.advance(1600ms);
         QVERIFY(openPanel() && !isMessage(openPanel()));
     }
 
-    void messageTimerAfterTheControllerIsGoneDoesNothing()
+    void messageTimeAfterTheControllerIsGoneDoesNothing()
     {
         m_controller->showMessage("Select some text first", "insert-text");
         m_controller.reset();
         QVERIFY(visiblePanels().isEmpty());
-        m_timer.fire(0);
+        m_clock.advance(1600ms);
     }
 
     void dismissWithNothingOpenDoesNothing()

@@ -2,11 +2,12 @@
 # The picker on a real X server with a window manager: while it is open the
 # target keeps the input focus and its selection; a digit reaches the picker,
 # not the target; after it closes, typing reaches the target again.
+# Runs inside tests/e2e/with-desktop.sh.
 # Usage: picker-focus-test.sh PICKER_DRIVER [SCREENSHOT.png]
 set -u
 driver=$1
 screenshot=${2:-}
-for tool in Xvfb openbox wish xdotool; do
+for tool in wish xdotool; do
     command -v "$tool" >/dev/null || { echo "skipped: $tool is not installed"; exit 77; }
 done
 
@@ -28,16 +29,7 @@ wait_for() {
 has_line() { grep -q "$1" "$2" 2>/dev/null; }
 state_has() { grep -q "$1" "$work/state" 2>/dev/null; }
 
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-pids+=($!)
-wait_for "Xvfb" test -s "$work/display"
-export DISPLAY=":$(cat "$work/display")" XDG_RUNTIME_DIR="$work/runtime"
-mkdir -m 700 "$XDG_RUNTIME_DIR"
 unset QT_QPA_PLATFORM
-
-openbox >"$work/openbox.log" 2>&1 &
-pids+=($!)
-wait_for "openbox" sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"'
 
 # The target: a Tk text field that writes its focus, selection and text to a file.
 cat >"$work/target.tcl" <<TCL
