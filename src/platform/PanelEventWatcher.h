@@ -10,8 +10,9 @@ namespace folimo {
 
 // What a floating panel needs to see beyond its own window: the keys while it
 // holds the keyboard, clicks and keys that go to other programs, and the loss of
-// its hold on the keyboard. Each watch lasts until it is destroyed; a backend
-// that cannot watch something returns no watch and the panel works without it.
+// its hold on the keyboard. Each watch lasts until it is destroyed, which may
+// happen inside its own handler; a backend that cannot watch something returns
+// no watch and the panel works without it.
 class PanelEventWatcher
 {
 public:

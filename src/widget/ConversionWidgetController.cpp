@@ -19,7 +19,8 @@ ConversionWidgetController::ConversionWidgetController(PanelEventWatcher &watche
 {
 }
 
-// The panel goes at once: no event loop may run after the controller is gone.
+// Watches first, as in dismiss(); the panel goes at once, since no event loop
+// may run after the controller is gone.
 ConversionWidgetController::~ConversionWidgetController()
 {
     m_keyMonitor.reset();
@@ -55,8 +56,8 @@ void ConversionWidgetController::showMessage(const QString &message, const QStri
     dismissWhenShownFor(messageDuration, m_panel.get());
 }
 
-// Holds the controller and the message weakly: a message closed or replaced in
-// the meantime is not this one, and whatever is shown then stays.
+// Runs on its own, holding the controller and the message weakly: a message
+// closed or replaced in the meantime is not this one, and what is shown stays.
 QCoro::Task<> ConversionWidgetController::dismissWhenShownFor(std::chrono::nanoseconds duration,
                                                               QPointer<WidgetPanel> message)
 {

@@ -1,7 +1,8 @@
 #!/bin/bash
 # The picker on a real X server with a window manager: while it is open the
 # target keeps the input focus and its selection; a digit reaches the picker,
-# not the target; after it closes, typing reaches the target again.
+# not the target; after it closes, typing reaches the target again. Then a
+# message: a click on it reaches the target beneath.
 # Runs inside tests/e2e/with-desktop.sh.
 # Usage: picker-focus-test.sh PICKER_DRIVER [SCREENSHOT.png]
 set -u
@@ -40,9 +41,11 @@ pack .t -fill both -expand 1
 .t insert end "hello world"
 .t tag add sel 1.0 1.5
 .t mark set insert 1.5
+set clicks 0
+bind .t <ButtonPress-1> {incr clicks}
 proc report {} {
     set f [open $work/state.new w]
-    puts \$f "focus=[focus] sel=[.t tag ranges sel] text=[.t get 1.0 end-1c]"
+    puts \$f "clicks=\$::clicks focus=[focus] sel=[.t tag ranges sel] text=[.t get 1.0 end-1c]"
     close \$f
     file rename -force $work/state.new $work/state
     after 50 report
@@ -76,4 +79,13 @@ focused || fail "the target does not have the input focus after the picker close
 xdotool type zz
 wait_for "typing to reach the target" state_has "zz"
 [ -s "$work/driver.err" ] && fail "the picker wrote to standard error: $(cat "$work/driver.err")"
+
+"$driver" message >"$work/message.out" 2>"$work/message.err" &
+pids+=($!)
+wait_for "the message" has_line '^open$' "$work/message.out"
+wait_for "the message's window" sh -c 'xdotool search --onlyvisible --name "^Folimo$" | grep -q .'
+eval "$(xdotool search --onlyvisible --name '^Folimo$' getwindowgeometry --shell)"
+xdotool mousemove $((X + WIDTH / 2)) $((Y + HEIGHT / 2)) click 1
+wait_for "the click through the message" state_has "clicks=1 "
+[ -s "$work/message.err" ] && fail "the message wrote to standard error: $(cat "$work/message.err")"
 echo "passed"
