@@ -38,19 +38,36 @@ void drawInformation(QPainter &painter, double s, const QColor &color)
     painter.drawPoint(QPointF(0.5 * s, 0.3 * s));
 }
 
-QPixmap drawnImage(const QString &name, int size, const QColor &color, qreal devicePixelRatio)
+using Drawing = void (*)(QPainter &, double, const QColor &);
+
+struct Symbol
+{
+    QLatin1StringView name;
+    QLatin1StringView freedesktopName;
+    Drawing draw;
+};
+
+constexpr Symbol symbols[] = {
+    {QLatin1StringView("lock.fill"), QLatin1StringView("system-lock-screen"), drawLock},
+    {QLatin1StringView("text.cursor"), QLatin1StringView("insert-text"), drawTextCursor},
+};
+
+const Symbol *findSymbol(const QString &name)
+{
+    for (const Symbol &symbol : symbols)
+        if (name == symbol.name || name == symbol.freedesktopName)
+            return &symbol;
+    return nullptr;
+}
+
+QPixmap drawnImage(Drawing draw, int size, const QColor &color, qreal devicePixelRatio)
 {
     QPixmap pixmap(QSize(size, size) * devicePixelRatio);
     pixmap.setDevicePixelRatio(devicePixelRatio);
     pixmap.fill(Qt::transparent);
     QPainter painter(&pixmap);
     painter.setRenderHint(QPainter::Antialiasing);
-    if (name == QLatin1String("system-lock-screen"))
-        drawLock(painter, size, color);
-    else if (name == QLatin1String("insert-text"))
-        drawTextCursor(painter, size, color);
-    else
-        drawInformation(painter, size, color);
+    draw(painter, size, color);
     return pixmap;
 }
 
@@ -58,10 +75,11 @@ QPixmap drawnImage(const QString &name, int size, const QColor &color, qreal dev
 
 QPixmap symbolImage(const QString &name, int size, const QColor &color, qreal devicePixelRatio)
 {
-    const QIcon themed = QIcon::fromTheme(name);
+    const Symbol *symbol = findSymbol(name);
+    const QIcon themed = QIcon::fromTheme(symbol ? QString(symbol->freedesktopName) : name);
     if (!themed.isNull())
         return themed.pixmap(QSize(size, size), devicePixelRatio);
-    return drawnImage(name, size, color, devicePixelRatio);
+    return drawnImage(symbol ? symbol->draw : drawInformation, size, color, devicePixelRatio);
 }
 
 } // namespace folimo

@@ -6,10 +6,11 @@
 
 namespace folimo {
 
-// The icon of this freedesktop name from the icon theme; where the theme lacks
-// it (a bare system has none), a drawn stand-in in the given colour.
-// Drawn: "system-lock-screen" (a lock), "insert-text" (a text cursor); any
-// other name gets an information sign.
+// The symbol of this name from the icon theme, or drawn in the given colour
+// where the theme lacks it (a bare system has none). The program's symbols go
+// by their own names or their freedesktop ones: "lock.fill" is
+// "system-lock-screen", "text.cursor" is "insert-text". Any other freedesktop
+// name is looked up as it stands and drawn as an information sign.
 QPixmap symbolImage(const QString &name, int size, const QColor &color, qreal devicePixelRatio);
 
 } // namespace folimo

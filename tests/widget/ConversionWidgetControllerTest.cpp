@@ -192,7 +192,7 @@ private slots:
         QTest::newRow("losing the keyboard") << std::function([](ConversionWidgetControllerTest &t) { t.m_watcher.loseKeyStatus(); });
         QTest::newRow("dismiss") << std::function([](ConversionWidgetControllerTest &t) { t.m_controller->dismiss(); });
         QTest::newRow("a new picker") << std::function([](ConversionWidgetControllerTest &t) { t.m_controller->show("new", {}); });
-        QTest::newRow("a message") << std::function([](ConversionWidgetControllerTest &t) { t.m_controller->showMessage("Select some text first", "insert-text"); });
+        QTest::newRow("a message") << std::function([](ConversionWidgetControllerTest &t) { t.m_controller->showMessage("Select some text first", "text.cursor"); });
     }
 
     void closesWithoutAPick()
@@ -211,7 +211,7 @@ private slots:
 
     void messageIsClickThroughAndTakesNoKeys()
     {
-        m_controller->showMessage("Password fields can't be changed", "system-lock-screen");
+        m_controller->showMessage("Password fields can't be changed", "lock.fill");
         WidgetPanel *message = openPanel();
         QVERIFY(isMessage(message));
         QVERIFY(message->windowFlags().testFlag(Qt::WindowTransparentForInput));
@@ -225,9 +225,9 @@ private slots:
     // The first message's time runs out while the second is shown.
     void messageStaysForItsOwnFullTime()
     {
-        m_controller->showMessage("Select some text first", "insert-text");
+        m_controller->showMessage("Select some text first", "text.cursor");
         m_clock.advance(1000ms);
-        m_controller->showMessage("Password fields can't be changed", "system-lock-screen");
+        m_controller->showMessage("Password fields can't be changed", "lock.fill");
         QCOMPARE(visiblePanels().size(), 1);
 
         m_clock.advance(1599ms);
@@ -238,7 +238,7 @@ private slots:
 
     void messageTimeLeavesALaterPickerOpen()
     {
-        m_controller->showMessage("Select some text first", "insert-text");
+        m_controller->showMessage("Select some text first", "text.cursor");
         m_controller->show("hello", recordPick());
         QCOMPARE(visiblePanels().size(), 1);
 
@@ -248,7 +248,7 @@ private slots:
 
     void messageTimeAfterTheControllerIsGoneDoesNothing()
     {
-        m_controller->showMessage("Select some text first", "insert-text");
+        m_controller->showMessage("Select some text first", "text.cursor");
         m_controller.reset();
         QVERIFY(visiblePanels().isEmpty());
         m_clock.advance(1600ms);

@@ -1,4 +1,5 @@
 #include "ConversionWidget.h"
+#include "SymbolImage.h"
 #include "WidgetMessage.h"
 
 #include <QApplication>
@@ -120,8 +121,8 @@ private slots:
     void messageIsNeverShortened()
     {
         const QString longText = QString("Select some text first ").repeated(12);
-        WidgetMessage shortMessage("Select some text first", "insert-text");
-        WidgetMessage longMessage(longText, "insert-text");
+        WidgetMessage shortMessage("Select some text first", "text.cursor");
+        WidgetMessage longMessage(longText, "text.cursor");
         QVERIFY(longMessage.sizeHint().width() > 800);
         QCOMPARE(longMessage.sizeHint().height(), shortMessage.sizeHint().height());
         QFont font;
@@ -134,11 +135,23 @@ private slots:
     // Text that looks like markup is shown as it stands.
     void messageShowsItsTextVerbatim()
     {
-        WidgetMessage message("<b>5 < 6</b>", "insert-text");
+        WidgetMessage message("<b>5 < 6</b>", "text.cursor");
         QStringList texts;
         for (QLabel *label : message.findChildren<QLabel *>())
             texts.append(label->text());
         QVERIFY(texts.contains("<b>5 < 6</b>"));
+    }
+
+    // The conversion flow names its symbols as the program does; themes know
+    // them by their freedesktop names.
+    void symbolsAnswerToBothNames()
+    {
+        const auto image = [](const QString &name) { return symbolImage(name, 14, Qt::black, 1).toImage(); };
+        QCOMPARE(image("lock.fill"), image("system-lock-screen"));
+        QCOMPARE(image("text.cursor"), image("insert-text"));
+        QVERIFY(image("lock.fill") != image("text.cursor"));
+        QVERIFY(image("lock.fill") != image("no-such-symbol"));
+        QVERIFY(image("no-such-symbol").pixelColor(7, 8).alpha() > 0);
     }
 
     void hoverReportsTheButtonEnteredAndNothingOnLeaving()
@@ -190,9 +203,9 @@ private slots:
 
         ConversionWidget picker(CaseConversion::sentence, [](CaseConversion) {}, [](CaseConversion) {});
         saveForViewing(picker, desktop, "picker-" + appearance);
-        WidgetMessage message("Password fields can't be changed", "system-lock-screen");
+        WidgetMessage message("Password fields can't be changed", "lock.fill");
         saveForViewing(message, desktop, "message-" + appearance);
-        WidgetMessage other("Select some text first", "insert-text");
+        WidgetMessage other("Select some text first", "text.cursor");
         saveForViewing(other, desktop, "message-text-" + appearance);
 
         const QImage image = render(picker);

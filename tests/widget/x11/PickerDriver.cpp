@@ -30,7 +30,7 @@ int main(int argc, char **argv)
     folimo::ConversionWidgetController controller(watcher, clock);
 
     if (app.arguments().contains(QStringLiteral("message"))) {
-        controller.showMessage(QStringLiteral("Select some text first"), QStringLiteral("insert-text"));
+        controller.showMessage(QStringLiteral("Select some text first"), QStringLiteral("text.cursor"));
     } else {
         controller.show(QStringLiteral("hello"), [](folimo::CaseConversion mode) {
             std::printf("picked %s\n", folimo::label(mode).data());
