@@ -12,7 +12,7 @@ fuzz-build: setup
 	@[ -f build/fuzz/build.ninja ] || cmake --preset fuzz >/dev/null
 	@cmake --build --preset fuzz
 
-test: build
+test: build fuzz-build
 	@ctest --preset release
 
 run: build

@@ -3,6 +3,10 @@
 #include <cstdint>
 #include <cstring>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 // Block-wise work on plain ASCII, the common case, 16 bytes at a time through
 // the compiler's portable vector types (SSE2 on x86-64, NEON on ARM).
 namespace folimo::ascii {
@@ -34,7 +38,48 @@ inline bool any(Block mask)
     return (halves[0] | halves[1]) != 0;
 }
 
+// One bit per byte of a mask, the first byte in the lowest bit.
+inline uint32_t bits(Block mask)
+{
+#if defined(__SSE2__)
+    return uint32_t(_mm_movemask_epi8(__m128i(mask)));
+#else
+    uint32_t result = 0;
+    for (size_t i = 0; i < blockSize; ++i)
+        result |= uint32_t(mask[i] >> 7) << i;
+    return result;
+#endif
+}
+
+// The bits of a predicate over 64 bytes.
+template <Block (*predicate)(Block)>
+uint64_t bits64(const unsigned char *p)
+{
+    uint64_t result = 0;
+    for (size_t i = 0; i < 4; ++i)
+        result |= uint64_t(bits(predicate(load(p + i * blockSize)))) << (i * blockSize);
+    return result;
+}
+
+// For each of 64 positions: whether the nearest earlier position among marks
+// is one of chosen (a subset of marks); carry answers for the positions that
+// have no earlier mark in the block. A subtraction's borrow runs from just
+// after each chosen mark up to the next mark.
+inline uint64_t followsChosenMark(uint64_t marks, uint64_t chosen, bool carry)
+{
+    return (marks - ((chosen << 1) | uint64_t(carry))) ^ marks;
+}
+
+// The carry for the next block: whether the block's last mark is chosen.
+inline bool lastMarkIsChosen(uint64_t marks, uint64_t chosen, bool carry)
+{
+    return marks == 0 ? carry : (chosen >> (63 - __builtin_clzll(marks))) & 1;
+}
+
 inline Block letters(Block b) { return inRange(b | 0x20, 'a', 'z'); }
+inline Block digits(Block b) { return inRange(b, '0', '9'); }
+inline Block uppercaseLetters(Block b) { return inRange(b, 'A', 'Z'); }
+inline Block lowercaseLetters(Block b) { return inRange(b, 'a', 'z'); }
 inline Block toLower(Block b) { return b ^ (inRange(b, 'A', 'Z') & 0x20); }
 inline Block toUpper(Block b) { return b ^ (inRange(b, 'a', 'z') & 0x20); }
 inline Block swapCase(Block b) { return b ^ (letters(b) & 0x20); }

@@ -23,6 +23,11 @@ int digit(CaseConversion mode);
 
 // Converts UTF-8 text. Never fails: ill-formed bytes come out unchanged.
 std::string apply(CaseConversion mode, std::string_view text);
+// An exact match for strings, which argument lookup would otherwise hand to std::apply.
+inline std::string apply(CaseConversion mode, const std::string &text)
+{
+    return apply(mode, std::string_view(text));
+}
 
 std::string invertCase(std::string_view text);
 std::string sentenceCase(std::string_view text);

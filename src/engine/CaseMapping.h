@@ -64,8 +64,8 @@ public:
         }
     }
 
-private:
-    // Ill-formed bytes carry no change flags, so they are copied as they are.
+    // One code point with its properties; ill-formed bytes carry no change
+    // flags, so they are copied as they are.
     void appendCodePoint(Case to, uint32_t properties, const unsigned char *bytes, size_t length,
                          OutputBuffer &out) const
     {
@@ -79,6 +79,7 @@ private:
         out.appendMapped(to == Case::upper ? mapping.upper : mapping.lower);
     }
 
+private:
     const unicode::UnicodeTables &m_tables;
 };
 

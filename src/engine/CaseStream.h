@@ -2,7 +2,10 @@
 
 #include "CarryOver.h"
 #include "CaseConversion.h"
-#include "CaseTransforms.h"
+#include "InvertTransform.h"
+#include "MappingTransform.h"
+#include "SentenceTransform.h"
+#include "TitleTransform.h"
 
 #include <variant>
 

@@ -9,7 +9,8 @@ namespace folimo {
 // Which text the characters are read as: the text itself, or its lowercase
 // mapping. Lowering keeps every code point's grapheme-break value and only adds
 // extending marks, but it can change what a character is (Ⓜ is a pictograph,
-// ⓜ is not), so the lowered properties decide both boundaries and classes.
+// ⓜ is not), so in the lowercased view the lowered class bits decide both
+// boundaries and classes (its case bits are not meaningful there).
 enum class TextView { asWritten, lowercased };
 
 // Reads one character (extended grapheme cluster) at a time from UTF-8 text.
@@ -25,12 +26,16 @@ public:
 
     // Scans the character that starts at p into c and returns its end; nullptr
     // when it may go on in text that has not arrived yet.
-    const unsigned char *scan(const unsigned char *p, Character &c)
+    [[gnu::always_inline]] const unsigned char *scan(const unsigned char *p, Character &c)
     {
         CodePoint current = p == m_next.start ? m_next : decode(p);
         if (!current.end)
             return nullptr;
         c = {current.properties, current.properties, true, current.written};
+        // Nothing ASCII extends a character, and only a prepended mark or a CR
+        // joins what follows.
+        if (current.end != m_end && *current.end < 0x80 && !joinsFollowing(current.properties))
+            return current.end;
         GraphemeSegmenter segmenter(current.properties);
         for (p = current.end; p != m_end; p = m_next.end) {
             m_next = decode(p);
@@ -45,6 +50,12 @@ public:
     }
 
 private:
+    static bool joinsFollowing(uint32_t properties)
+    {
+        const unicode::GraphemeBreak b = unicode::graphemeBreak(properties);
+        return b == unicode::GraphemeBreak::prepend || b == unicode::GraphemeBreak::cr;
+    }
+
     struct CodePoint {
         const unsigned char *start = nullptr;
         const unsigned char *end = nullptr; // nullptr: cut off by the end of a piece
@@ -58,7 +69,7 @@ private:
         if (d.isWellFormed) {
             const uint32_t written = m_tables.properties(d.codePoint);
             const uint32_t properties =
-                m_view == TextView::lowercased ? m_tables.lowercaseFirstProperties(written) : written;
+                m_view == TextView::lowercased ? m_tables.lowercasedClasses(written) : written;
             return {p, p + d.length, properties, written};
         }
         if (d.length == 0 && !m_isFinal)

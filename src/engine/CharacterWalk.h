@@ -2,6 +2,9 @@
 
 #include "AsciiText.h"
 #include "CharacterScanner.h"
+#include "OutputBuffer.h"
+
+#include <algorithm>
 
 #include <string_view>
 
@@ -19,16 +22,19 @@ size_t walkCharacters(std::string_view text, bool isFinal, Transform &transform,
     CharacterScanner scanner(end, isFinal, Transform::view);
     const unsigned char *p = begin;
     while (p < end) {
-        const size_t remaining = size_t(end - p);
-        size_t run = ascii::prefixLength(p, remaining, true);
-        // The last ASCII byte may carry combining marks, unless the text ends there
-        // or a CR follows (a CR never extends what precedes it).
-        if (run > 0 && !(run == remaining ? isFinal : p[run] == '\r'))
-            --run;
-        if (run > 0) {
-            transform.asciiRun(p, run, out...);
-            p += run;
-            continue;
+        if (*p < 0x80 && *p != '\r') {
+            const size_t remaining = size_t(end - p);
+            // A bounded look, so the bytes are still in cache when the run converts them.
+            size_t run = ascii::prefixLength(p, std::min(remaining, OutputBuffer::capacity), true);
+            // The last ASCII byte may carry combining marks, unless the text ends there
+            // or a CR follows (a CR never extends what precedes it).
+            if (!(run == remaining ? isFinal : p[run] == '\r'))
+                --run;
+            if (run > 0) {
+                transform.asciiRun(p, run, out...);
+                p += run;
+                continue;
+            }
         }
         Character c;
         const unsigned char *next = scanner.scan(p, c);

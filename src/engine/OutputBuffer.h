@@ -13,6 +13,7 @@ class OutputBuffer
 {
 public:
     static constexpr size_t capacity = 16384;
+    static constexpr size_t shortLength = 16;
 
     explicit OutputBuffer(std::string &target) : m_target(target) {}
     ~OutputBuffer() { flush(); }
@@ -29,9 +30,9 @@ public:
     void commit(size_t n) { m_cursor += n; }
     size_t available() const { return size_t(m_buffer + capacity - m_cursor); }
 
-    void append(const void *bytes, size_t n)
+    [[gnu::always_inline]] void append(const void *bytes, size_t n)
     {
-        if (n <= 4) {
+        if (n <= shortLength) {
             appendShort(static_cast<const char *>(bytes), n);
             return;
         }
@@ -58,16 +59,26 @@ public:
     }
 
 private:
-    // One code point's bytes, without a call to memcpy of unknown size.
+    // A character's bytes without a call to memcpy: two overlapping copies of
+    // a fixed size cover every length from that size to twice it.
+    template <size_t size>
+    static void copyOverlapping(char *o, const char *bytes, size_t n)
+    {
+        std::memcpy(o, bytes, size);
+        std::memcpy(o + n - size, bytes + n - size, size);
+    }
+
     void appendShort(const char *bytes, size_t n)
     {
-        char *o = reserve(4);
-        if (n == 1) {
+        char *o = reserve(shortLength);
+        if (n >= 8)
+            copyOverlapping<8>(o, bytes, n);
+        else if (n >= 4)
+            copyOverlapping<4>(o, bytes, n);
+        else if (n >= 2)
+            copyOverlapping<2>(o, bytes, n);
+        else if (n == 1)
             o[0] = bytes[0];
-        } else if (n > 1) {
-            std::memcpy(o, bytes, 2); // two overlapping pairs cover 2 to 4 bytes
-            std::memcpy(o + n - 2, bytes + n - 2, 2);
-        }
         commit(n);
     }
 

@@ -24,6 +24,7 @@ public:
 
 private:
     size_t process(std::string_view text, bool isFinal);
+    void countBlock(const unsigned char *p);
     void take(const Character &c);
     void endWord();
 

@@ -153,7 +153,12 @@ UnicodeTables::UnicodeTables()
             bool upperChanges = false, lowerChanges = false;
             CaseMapping mapping{mapCodePoint(c, u_strToUpper, upperChanges),
                                 mapCodePoint(c, u_strToLower, lowerChanges)};
+            const auto *lower = reinterpret_cast<const unsigned char *>(mapping.lower.bytes);
+            mapping.lowerFirstClasses =
+                classFlagsOf(UChar32(utf8::decode(lower, lower + mapping.lower.length).codePoint)) & flag::classBits;
             uint32_t value = classes;
+            if (mapping.lowerFirstClasses != (classes & flag::classBits))
+                value |= flag::loweringChangesClass;
             if (upperChanges)
                 value |= flag::changesWhenUppercased;
             if (lowerChanges)
@@ -171,10 +176,6 @@ UnicodeTables::UnicodeTables()
     umutablecptrie_close(builder);
     for (unsigned char c = 0; c < m_ascii.size(); ++c)
         m_ascii[c] = properties(c);
-    for (CaseMapping &mapping : m_mappings) {
-        const auto *bytes = reinterpret_cast<const unsigned char *>(mapping.lower.bytes);
-        mapping.lowerFirstProperties = properties(utf8::decode(bytes, bytes + mapping.lower.length).codePoint);
-    }
 }
 
 UnicodeTables::~UnicodeTables()

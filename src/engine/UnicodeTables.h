@@ -29,8 +29,13 @@ inline constexpr uint32_t changesWhenUppercased = 1u << 12;
 inline constexpr uint32_t changesWhenLowercased = 1u << 13;
 inline constexpr uint32_t sentenceTerminator = 1u << 14;
 inline constexpr uint32_t wordJoiner = 1u << 15;
+// Lowercasing makes it a different kind of character (Ⓜ is a pictograph, ⓜ is not).
+inline constexpr uint32_t loweringChangesClass = 1u << 16;
+// What a character is, apart from its case.
+inline constexpr uint32_t classBits = graphemeBreakMask | extendedPictographic | letter | number | whitespace |
+                                      lineBreak | sentenceTerminator | wordJoiner;
 } // namespace flag
-inline constexpr uint32_t mappingShift = 16;
+inline constexpr uint32_t mappingShift = 17;
 
 inline GraphemeBreak graphemeBreak(uint32_t properties)
 {
@@ -49,7 +54,7 @@ struct MappedText {
 struct CaseMapping {
     MappedText upper;
     MappedText lower;
-    uint32_t lowerFirstProperties = 0; // of the first code point of lower
+    uint32_t lowerFirstClasses = 0; // class bits of the first code point of lower
 };
 
 // Read-only tables built once from ICU's character database on first use.
@@ -58,7 +63,7 @@ class UnicodeTables
 public:
     static const UnicodeTables &instance();
 
-    uint32_t properties(char32_t c) const { return UCPTRIE_FAST_GET(m_trie, UCPTRIE_32, c); }
+    uint32_t properties(char32_t c) const { return UCPTRIE_FAST_GET(m_trie, UCPTRIE_32, UChar32(c)); }
     uint32_t asciiProperties(unsigned char c) const { return m_ascii[c & 0x7F]; }
 
     // Only for code points whose properties carry a changesWhen… flag.
@@ -67,10 +72,13 @@ public:
         return m_mappings[properties >> mappingShift];
     }
 
-    // Properties of the first code point of a code point's lowercase mapping.
-    uint32_t lowercaseFirstProperties(uint32_t properties) const
+    // The properties with the class bits of the first code point of the
+    // lowercase mapping; the case bits stay the code point's own.
+    uint32_t lowercasedClasses(uint32_t properties) const
     {
-        return properties & flag::changesWhenLowercased ? mapping(properties).lowerFirstProperties : properties;
+        if (!(properties & flag::loweringChangesClass))
+            return properties;
+        return (properties & ~flag::classBits) | mapping(properties).lowerFirstClasses;
     }
 
     UnicodeTables(const UnicodeTables &) = delete;

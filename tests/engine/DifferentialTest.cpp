@@ -40,10 +40,30 @@ std::string randomText(std::mt19937 &random, size_t codePoints, double asciiShar
     return text;
 }
 
+// ASCII words of every length and case pattern, so that words, sentences and
+// their state cross the 64-byte blocks of the fast paths in every way.
+std::string wordyText(std::mt19937 &random)
+{
+    static const std::string separators[] = {" ", " ", ". ", "! ", "?\n", "\n", "\t", "'", "-", "3", ".\" ", "\r\n"};
+    std::uniform_int_distribution<size_t> words(1, 8), length(1, 70), separator(0, std::size(separators) - 1);
+    std::uniform_int_distribution<int> pattern(0, 3), letter(0, 25);
+    std::string text;
+    for (size_t w = words(random); w > 0; --w) {
+        const int shape = pattern(random); // inverted, lower, upper, mixed
+        const size_t n = length(random);
+        for (size_t i = 0; i < n; ++i) {
+            const bool upper = shape == 0 ? i > 0 : shape == 2 ? true : shape == 3 ? letter(random) < 13 : false;
+            text += char((upper ? 'A' : 'a') + letter(random));
+        }
+        text += separators[separator(random)];
+    }
+    return text;
+}
+
 void expectSameAsReference(const std::string &text)
 {
     for (CaseConversion mode : allCases)
-        ASSERT_EQ(folimo::apply(mode, text), reference::apply(mode, text)) << label(mode) << " of «" << text << "»";
+        ASSERT_EQ(apply(mode, text), reference::apply(mode, text)) << label(mode) << " of «" << text << "»";
     ASSERT_EQ(suggestion(text), reference::suggestion(text)) << "suggestion for «" << text << "»";
 }
 
@@ -56,10 +76,17 @@ TEST(Differential, shortMixedTextsMatchTheReference)
         expectSameAsReference(randomText(random, i % 14, 0.3));
 }
 
+TEST(Differential, wordsAndSentencesAcrossBlocksMatchTheReference)
+{
+    std::mt19937 random(64);
+    for (int i = 0; i < 3000; ++i)
+        expectSameAsReference(wordyText(random));
+}
+
 TEST(Differential, longTextsCrossEveryBlockAndBufferEdge)
 {
     std::mt19937 random(7);
-    for (double asciiShare : {1.0, 0.999, 0.98, 0.5})
+    for (double asciiShare : {1.0, 0.999, 0.98, 0.9, 0.5})
         expectSameAsReference(randomText(random, 40000, asciiShare));
 }
 

@@ -1,0 +1,111 @@
+#pragma once
+
+#include "AsciiText.h"
+#include "CaseMapping.h"
+#include "CharacterWalk.h"
+
+#include <algorithm>
+
+namespace folimo {
+
+// Sentence and Title walk the characters of the lowercased text, and lower
+// each one as they write it.
+class SentenceTransform
+{
+public:
+    static constexpr TextView view = TextView::lowercased;
+
+    size_t process(std::string_view text, bool isFinal, OutputBuffer &out)
+    {
+        return walkCharacters(text, isFinal, *this, out);
+    }
+
+    void asciiRun(const unsigned char *p, size_t n, OutputBuffer &out)
+    {
+        for (size_t piece; n > 0; p += piece, n -= piece) {
+            piece = std::min(n, OutputBuffer::capacity);
+            char *o = out.reserve(piece);
+            size_t i = 0;
+            for (; i + 64 <= piece; i += 64)
+                convertBlock(p + i, o + i);
+            for (; i < piece; ++i)
+                o[i] = asciiStep(p[i]);
+            out.commit(piece);
+        }
+    }
+
+    void character(const Character &c, const unsigned char *p, size_t n, OutputBuffer &out)
+    {
+        // No code point lowers to a terminator, so isSingle needs no lowering.
+        if (step(c))
+            m_mapper.appendUpperOfLower(c, p, n, out);
+        else
+            m_mapper.append(Case::lower, c, p, n, out);
+    }
+
+private:
+    // Takes one character of the lowered text; says whether to capitalise it.
+    bool step(const Character &c)
+    {
+        if (isLetter(c) || isNumber(c)) {
+            const bool capitalise = m_capitaliseNext && isLetter(c);
+            m_capitaliseNext = m_afterTerminator = false;
+            return capitalise;
+        }
+        if (isLineBreak(c)) {
+            m_capitaliseNext = true;
+            m_afterTerminator = false;
+        } else if (isWhitespace(c)) {
+            m_capitaliseNext = m_capitaliseNext || m_afterTerminator;
+            m_afterTerminator = false;
+        } else if (isSentenceTerminator(c)) {
+            m_afterTerminator = true;
+        }
+        return false;
+    }
+
+    char asciiStep(unsigned char byte)
+    {
+        return step(asciiCharacter(m_tables, byte)) ? ascii::toUpper(byte) : ascii::toLower(byte);
+    }
+
+    // The same steps for 64 ASCII bytes at once, on one bit per byte. A space
+    // wakes capitals when the last decisive byte before it is a terminator; a
+    // letter is capitalised when the last setter or clearer before it sets.
+    void convertBlock(const unsigned char *p, char *o)
+    {
+        const uint64_t letter = ascii::bits64<ascii::letters>(p);
+        const uint64_t number = ascii::bits64<ascii::digits>(p);
+        const uint64_t lineBreak = ascii::bits64<lineBreaks>(p);
+        const uint64_t space = ascii::bits64<spaces>(p);
+        const uint64_t terminator = ascii::bits64<terminators>(p);
+
+        const uint64_t decisive = letter | number | space | terminator;
+        const uint64_t wakingSpace =
+            space & ~lineBreak & ascii::followsChosenMark(decisive, terminator, m_afterTerminator);
+        const uint64_t setter = lineBreak | wakingSpace;
+        const uint64_t turn = setter | letter | number;
+        uint64_t capital = letter & ascii::followsChosenMark(turn, setter, m_capitaliseNext);
+        m_afterTerminator = ascii::lastMarkIsChosen(decisive, terminator, m_afterTerminator);
+        m_capitaliseNext = ascii::lastMarkIsChosen(turn, setter, m_capitaliseNext);
+
+        for (size_t i = 0; i < 64; i += ascii::blockSize)
+            ascii::store(o + i, ascii::toLower(ascii::load(p + i)));
+        for (; capital; capital &= capital - 1)
+            o[__builtin_ctzll(capital)] ^= 0x20;
+    }
+
+    static ascii::Block lineBreaks(ascii::Block b) { return ascii::inRange(b, '\n', '\r'); }
+    static ascii::Block spaces(ascii::Block b) { return ascii::inRange(b, '\t', '\r') | ascii::equals(b, ' '); }
+    static ascii::Block terminators(ascii::Block b)
+    {
+        return ascii::equals(b, '.') | ascii::equals(b, '!') | ascii::equals(b, '?');
+    }
+
+    const unicode::UnicodeTables &m_tables = unicode::UnicodeTables::instance();
+    CaseMapper m_mapper;
+    bool m_capitaliseNext = true;
+    bool m_afterTerminator = false;
+};
+
+} // namespace folimo

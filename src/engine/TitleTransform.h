@@ -1,0 +1,78 @@
+#pragma once
+
+#include "AsciiText.h"
+#include "CaseMapping.h"
+#include "CharacterWalk.h"
+
+#include <algorithm>
+
+namespace folimo {
+
+// A letter starts a word unless it follows a letter, a number or a joiner;
+// Title walks the lowercased text, like Sentence.
+class TitleTransform
+{
+public:
+    static constexpr TextView view = TextView::lowercased;
+
+    size_t process(std::string_view text, bool isFinal, OutputBuffer &out)
+    {
+        return walkCharacters(text, isFinal, *this, out);
+    }
+
+    void asciiRun(const unsigned char *p, size_t n, OutputBuffer &out)
+    {
+        for (size_t piece; n > 0; p += piece, n -= piece) {
+            piece = std::min(n, OutputBuffer::capacity);
+            char *o = out.reserve(piece);
+            o[0] = asciiStep(p[0]);
+            size_t i = 1;
+            // Blocks look one byte back; the last byte goes through step() to carry the state.
+            for (; i + ascii::blockSize < piece; i += ascii::blockSize) {
+                const ascii::Block current = ascii::load(p + i), previous = ascii::load(p + i - 1);
+                const ascii::Block startsWord = ascii::letters(current) & ~joinsWord(previous);
+                ascii::store(o + i, ascii::toLower(current) ^ (startsWord & 0x20));
+            }
+            m_previousJoinsWord = joinsWord(asciiCharacter(m_tables, p[i - 1]));
+            for (; i < piece; ++i)
+                o[i] = asciiStep(p[i]);
+            out.commit(piece);
+        }
+    }
+
+    void character(const Character &c, const unsigned char *p, size_t n, OutputBuffer &out)
+    {
+        // No code point lowers to a joiner, so isSingle needs no lowering.
+        if (step(c))
+            m_mapper.appendUpperOfLower(c, p, n, out);
+        else
+            m_mapper.append(Case::lower, c, p, n, out);
+    }
+
+private:
+    // A letter starts a word unless it follows a letter, a number or a joiner.
+    bool step(const Character &c)
+    {
+        const bool capitalise = isLetter(c) && !m_previousJoinsWord;
+        m_previousJoinsWord = joinsWord(c);
+        return capitalise;
+    }
+
+    static bool joinsWord(const Character &c) { return isLetter(c) || isNumber(c) || isWordJoiner(c); }
+
+    char asciiStep(unsigned char byte)
+    {
+        return step(asciiCharacter(m_tables, byte)) ? ascii::toUpper(byte) : ascii::toLower(byte);
+    }
+
+    static ascii::Block joinsWord(ascii::Block b)
+    {
+        return ascii::letters(b) | ascii::inRange(b, '0', '9') | ascii::equals(b, '\'');
+    }
+
+    const unicode::UnicodeTables &m_tables = unicode::UnicodeTables::instance();
+    CaseMapper m_mapper;
+    bool m_previousJoinsWord = false;
+};
+
+} // namespace folimo
