@@ -34,8 +34,9 @@ wait_for() {
   return 1
 }
 
-# Xvfb picks a free display itself and reports it.
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
+# Xvfb picks a free display itself and reports it. Without -noreset it resets
+# when its last client leaves, and a client connecting meanwhile is refused.
+Xvfb -noreset -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
 pids+=($!)
 wait_for test -s "$work/display" || exit 1
 export DISPLAY=":$(head -n1 "$work/display")"
