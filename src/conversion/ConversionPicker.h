@@ -19,7 +19,8 @@ public:
 
     // Opens the picker for the captured text; onPick runs at most once.
     virtual void show(const QString &text, PickAction onPick) = 0;
-    // A short message with a freedesktop icon name, closed after a moment.
+    // A short message with the name of its symbol ("text.cursor", "lock.fill"),
+    // closed after a moment; the picker draws the symbol with a desktop icon.
     virtual void showMessage(const QString &message, const QString &systemImage) = 0;
     virtual void dismiss() = 0;
 };
