@@ -50,6 +50,11 @@ QString GlobalShortcuts::shortcutText(const KeyCombo &combo)
     return folimo::shortcutText(combo, m_hotKeys.keyName(combo.keyCode), m_textStyle);
 }
 
+std::optional<KeyCombo> GlobalShortcuts::keyCombo(const QKeyEvent &event)
+{
+    return m_hotKeys.keyCombo(event);
+}
+
 GlobalHotKeys::Registration GlobalShortcuts::registration(const ShortcutName &name)
 {
     return m_hotKeys.registration(name.name);

@@ -28,6 +28,8 @@ public:
     // Records a combination, or clears the shortcut with nothing; the grab follows at once.
     void setShortcut(const ShortcutName &name, std::optional<KeyCombo> combo);
     QString shortcutText(const KeyCombo &combo);
+    // The combination a key press in a recorder stands for.
+    std::optional<KeyCombo> keyCombo(const QKeyEvent &event);
     // Whether the system lets the stored combination act, for the person to see.
     GlobalHotKeys::Registration registration(const ShortcutName &name);
 
