@@ -63,6 +63,18 @@ void runXdotool(const QStringList &arguments)
     run("xdotool", arguments);
 }
 
+// The clipboard road's waits stretched fourfold: their lengths are tested in virtual
+// time, and a busy shared machine must not decide whether Tk answers within them.
+class PatientClock final : public Clock
+{
+public:
+    std::chrono::nanoseconds now() const override { return m_clock.now(); }
+    QCoro::Task<> sleep(std::chrono::nanoseconds duration) override { return m_clock.sleep(4 * duration); }
+
+private:
+    SystemClock m_clock;
+};
+
 // A program that runs beside the test and reports on its standard output.
 class Companion
 {
@@ -141,7 +153,7 @@ protected:
 
 TEST_F(X11KeysTest, copyAndPasteWorkInATextWidgetWithoutAccessibility)
 {
-    SystemClock clock;
+    PatientClock clock;
     ClipboardPasteboard pasteboard(*QGuiApplication::clipboard());
     ClipboardFallback fallback(keyboard, clock);
     run("xclip", {"-selection", "clipboard", "-in"}, "the person's clipboard");
