@@ -5,16 +5,21 @@
 #include "ClipboardPasteboard.h"
 #include "PasteboardSnapshot.h"
 #include "QtPrinting.h"
+#include "SettingsUserDefaults.h"
+#include "ShortcutField.h"
 #include "SystemClock.h"
 #include "WindowClassTerminalFocus.h"
 #include "X11Connection.h"
 #include "X11HotKeys.h"
 #include "XTestKeyboard.h"
 
+#include <QApplication>
+#include <QClipboard>
 #include <QDeadlineTimer>
 #include <QFile>
-#include <QGuiApplication>
 #include <QProcess>
+#include <QPushButton>
+#include <QSettings>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -105,7 +110,7 @@ private:
 TEST(X11DesktopTest, snapshotAndRestoreKeepAnotherProgramsTypesByteForByte)
 {
     QTemporaryDir folder;
-    ClipboardPasteboard pasteboard(*QGuiApplication::clipboard());
+    ClipboardPasteboard pasteboard(*QApplication::clipboard());
     const qint64 countBefore = pasteboard.changeCount();
     Companion owner(FOLIMO_CLIPBOARD_OWNER, {folder.path(), QString::number(64 << 20)});
     ASSERT_TRUE(owner.waitForLine("ready"));
@@ -154,7 +159,7 @@ protected:
 TEST_F(X11KeysTest, copyAndPasteWorkInATextWidgetWithoutAccessibility)
 {
     PatientClock clock;
-    ClipboardPasteboard pasteboard(*QGuiApplication::clipboard());
+    ClipboardPasteboard pasteboard(*QApplication::clipboard());
     ClipboardFallback fallback(keyboard, clock);
     run("xclip", {"-selection", "clipboard", "-in"}, "the person's clipboard");
     ASSERT_TRUE(waitUntil([] { return readClipboard("text/plain") == "the person's clipboard"; }));
@@ -264,11 +269,41 @@ TEST_F(X11HotKeysTest, theGrabFollowsTheKeymap)
     run("setxkbmap", {"-layout", "us"});
 }
 
+TEST_F(X11HotKeysTest, aCombinationRecordedInTheFieldReplacesTheGrabAtOnce)
+{
+    QTemporaryDir preferences;
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, preferences.path());
+    SettingsUserDefaults defaults;
+    GlobalShortcuts shortcuts(defaults, hotKeys, KeyTextStyle::words);
+    shortcuts.addKeyUpAction(ShortcutName::convertSelection, [this] { ++releases; });
+    ShortcutField field(shortcuts, ShortcutName::convertSelection);
+    field.show();
+    field.activateWindow();
+    ASSERT_TRUE(waitUntil([&] { return field.isActiveWindow(); }));
+    auto *button = field.findChild<QPushButton *>();
+    EXPECT_EQ(button->text(), "Ctrl+Alt+C");
+
+    button->click();
+    runXdotool({"key", "ctrl+shift+k"});
+    const KeyCombo controlShiftK{40, CarbonModifier::control | CarbonModifier::shift};
+    EXPECT_TRUE(waitUntil([&] { return shortcuts.currentShortcut(ShortcutName::convertSelection) == controlShiftK; }));
+    EXPECT_EQ(defaults.stringValue("GlobalShortcut_convertSelection"), controlShiftK.storedForm());
+    EXPECT_EQ(button->text(), "Ctrl+Shift+K");
+
+    // The old combination is free for other programs again.
+    std::unique_ptr<X11Connection> otherClient = X11Connection::open();
+    X11HotKeys otherHotKeys(*otherClient);
+    otherHotKeys.registerHotKey("convertSelection", controlOptionC, [] {});
+    EXPECT_EQ(otherHotKeys.registration("convertSelection"), GlobalHotKeys::Registration::registered);
+    runXdotool({"key", "ctrl+shift+k"});
+    EXPECT_TRUE(waitUntil([&] { return releases == 1; }));
+}
+
 } // namespace
 
 int main(int argc, char **argv)
 {
-    QGuiApplication application(argc, argv);
+    QApplication application(argc, argv);
     testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }
