@@ -219,7 +219,7 @@ protected:
     int releases = 0;
 };
 
-TEST_F(X11HotKeysTest, firesOnceOnReleaseWithNumLockOnHoweverLongHeld)
+TEST_F(X11HotKeysTest, firesOnceOnReleaseWhateverTheLocksHoweverLongHeld)
 {
     ASSERT_EQ(hotKeys.registration("convertSelection"), GlobalHotKeys::Registration::registered);
     const quint16 numLock = connection->modifierMask(XK_Num_Lock);
@@ -237,10 +237,15 @@ TEST_F(X11HotKeysTest, firesOnceOnReleaseWithNumLockOnHoweverLongHeld)
     catchUp();
     EXPECT_EQ(releases, 1);
 
-    runXdotool({"key", "Num_Lock"});
-    ASSERT_TRUE(waitUntil([&] { return (connection->modifierState() & numLock) == 0; }));
+    runXdotool({"key", "Num_Lock", "Caps_Lock"});
+    ASSERT_TRUE(waitUntil([&] { return (connection->modifierState() & (numLock | XCB_MOD_MASK_LOCK)) == XCB_MOD_MASK_LOCK; }));
     runXdotool({"key", "ctrl+alt+c"});
     EXPECT_TRUE(waitUntil([&] { return releases == 2; }));
+
+    runXdotool({"key", "Caps_Lock"});
+    ASSERT_TRUE(waitUntil([&] { return (connection->modifierState() & XCB_MOD_MASK_LOCK) == 0; }));
+    runXdotool({"key", "ctrl+alt+c"});
+    EXPECT_TRUE(waitUntil([&] { return releases == 3; }));
 }
 
 TEST_F(X11HotKeysTest, aCombinationHeldByAnotherClientIsReported)
