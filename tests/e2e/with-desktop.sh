@@ -27,9 +27,9 @@ stop_all() {
 trap stop_all EXIT
 trap 'exit 130' INT TERM
 
-# Waits until a check passes, up to fifteen seconds (a loaded machine is slow to start X).
+# Waits until a check passes, up to twenty seconds: a busy machine starts slowly.
 wait_for() {
-  for _ in $(seq 300); do "$@" && return 0; sleep 0.05; done
+  for _ in $(seq 400); do "$@" && return 0; sleep 0.05; done
   echo "with-desktop: timed out waiting for: $*" >&2
   return 1
 }
