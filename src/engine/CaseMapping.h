@@ -33,7 +33,9 @@ public:
     // The mapping of one character written as bytes p[0..n).
     void append(Case to, const Character &c, const unsigned char *p, size_t n, OutputBuffer &out) const
     {
-        if (c.isSingle)
+        if (!(c.combined & changesWhen(to)))
+            out.append(p, n);
+        else if (c.isSingle)
             appendCodePoint(to, c.written, p, n, out);
         else
             append(to, p, n, out);
@@ -43,8 +45,8 @@ public:
     // transforms need it (not always the uppercase mapping: «ϴ» gives «Θ»).
     void appendUpperOfLower(const Character &c, const unsigned char *p, size_t n, OutputBuffer &out) const
     {
-        if (c.isSingle && !(c.written & unicode::flag::changesWhenLowercased)) {
-            appendCodePoint(Case::upper, c.written, p, n, out);
+        if (!(c.combined & unicode::flag::changesWhenLowercased)) {
+            append(Case::upper, c, p, n, out);
             return;
         }
         for (const unsigned char *end = p + n; p < end;) {
@@ -66,12 +68,10 @@ public:
 
     // One code point with its properties; ill-formed bytes carry no change
     // flags, so they are copied as they are.
-    void appendCodePoint(Case to, uint32_t properties, const unsigned char *bytes, size_t length,
-                         OutputBuffer &out) const
+    [[gnu::always_inline]] void appendCodePoint(Case to, uint32_t properties, const unsigned char *bytes,
+                                                size_t length, OutputBuffer &out) const
     {
-        const uint32_t changes = to == Case::upper ? unicode::flag::changesWhenUppercased
-                                                   : unicode::flag::changesWhenLowercased;
-        if (!(properties & changes)) {
+        if (!(properties & changesWhen(to))) {
             out.append(bytes, length);
             return;
         }
@@ -80,6 +80,11 @@ public:
     }
 
 private:
+    static uint32_t changesWhen(Case to)
+    {
+        return to == Case::upper ? unicode::flag::changesWhenUppercased : unicode::flag::changesWhenLowercased;
+    }
+
     const unicode::UnicodeTables &m_tables;
 };
 

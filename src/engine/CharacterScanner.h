@@ -49,6 +49,18 @@ public:
         return m_isFinal ? p : nullptr;
     }
 
+    // Whether the code point at p could belong to the character before it, as
+    // a mark or a joiner does; decoded once, for the scan that follows.
+    bool mayExtend(const unsigned char *p)
+    {
+        m_next = decode(p);
+        if (!m_next.end)
+            return true;
+        const unicode::GraphemeBreak b = unicode::graphemeBreak(m_next.properties);
+        return b == unicode::GraphemeBreak::extend || b == unicode::GraphemeBreak::zwj ||
+               b == unicode::GraphemeBreak::spacingMark;
+    }
+
 private:
     static bool joinsFollowing(uint32_t properties)
     {

@@ -26,9 +26,9 @@ size_t walkCharacters(std::string_view text, bool isFinal, Transform &transform,
             const size_t remaining = size_t(end - p);
             // A bounded look, so the bytes are still in cache when the run converts them.
             size_t run = ascii::prefixLength(p, std::min(remaining, OutputBuffer::capacity), true);
-            // The last ASCII byte may carry combining marks, unless the text ends there
-            // or a CR follows (a CR never extends what precedes it).
-            if (!(run == remaining ? isFinal : p[run] == '\r'))
+            // The last ASCII byte may carry what follows it: a combining mark, or the
+            // rest of a text still to come. A CR or another ASCII byte never extends it.
+            if (run == remaining ? !isFinal : p[run] >= 0x80 && scanner.mayExtend(p + run))
                 --run;
             if (run > 0) {
                 transform.asciiRun(p, run, out...);

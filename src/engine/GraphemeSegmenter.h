@@ -13,9 +13,15 @@ public:
     explicit GraphemeSegmenter(uint32_t firstProperties) { take(firstProperties); }
 
     // Whether a character ends before a code point with these properties.
-    bool isBoundaryBefore(uint32_t properties)
+    [[gnu::always_inline]] bool isBoundaryBefore(uint32_t properties)
     {
-        if (isBoundary(unicode::graphemeBreak(properties), properties)) {
+        const Break next = unicode::graphemeBreak(properties);
+        // Two plain code points, the common case, always part.
+        if (next == Break::other && m_previous == Break::other) {
+            *this = GraphemeSegmenter(properties);
+            return true;
+        }
+        if (isBoundary(next, properties)) {
             *this = GraphemeSegmenter(properties);
             return true;
         }

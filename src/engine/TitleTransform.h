@@ -25,15 +25,17 @@ public:
         for (size_t piece; n > 0; p += piece, n -= piece) {
             piece = std::min(n, OutputBuffer::capacity);
             char *o = out.reserve(piece);
-            o[0] = asciiStep(p[0]);
-            size_t i = 1;
-            // Blocks look one byte back; the last byte goes through step() to carry the state.
-            for (; i + ascii::blockSize < piece; i += ascii::blockSize) {
-                const ascii::Block current = ascii::load(p + i), previous = ascii::load(p + i - 1);
-                const ascii::Block startsWord = ascii::letters(current) & ~joinsWord(previous);
-                ascii::store(o + i, ascii::toLower(current) ^ (startsWord & 0x20));
+            size_t i = 0;
+            if (piece > ascii::blockSize) {
+                o[0] = asciiStep(p[0]);
+                // Blocks look one byte back; the last byte goes through step() to carry the state.
+                for (i = 1; i + ascii::blockSize < piece; i += ascii::blockSize) {
+                    const ascii::Block current = ascii::load(p + i), previous = ascii::load(p + i - 1);
+                    const ascii::Block startsWord = ascii::letters(current) & ~joinsWord(previous);
+                    ascii::store(o + i, ascii::toLower(current) ^ (startsWord & 0x20));
+                }
+                m_previousJoinsWord = joinsWord(asciiCharacter(m_tables, p[i - 1]));
             }
-            m_previousJoinsWord = joinsWord(asciiCharacter(m_tables, p[i - 1]));
             for (; i < piece; ++i)
                 o[i] = asciiStep(p[i]);
             out.commit(piece);
