@@ -1,25 +1,16 @@
 #pragma once
 
-#include "AsciiText.h"
-#include "CaseMapping.h"
-#include "CharacterWalk.h"
+#include "CapitalisingTransform.h"
 
 #include <algorithm>
 
 namespace folimo {
 
-// Sentence and Title walk the characters of the lowercased text, and lower
-// each one as they write it.
-class SentenceTransform
+// Sentence: capitals at the start, after a line break, and after a terminator
+// that whitespace follows (closing quotes or brackets may come between).
+class SentenceTransform : public CapitalisingTransform<SentenceTransform>
 {
 public:
-    static constexpr TextView view = TextView::lowercased;
-
-    size_t process(std::string_view text, bool isFinal, OutputBuffer &out)
-    {
-        return walkCharacters(text, isFinal, *this, out);
-    }
-
     void asciiRun(const unsigned char *p, size_t n, OutputBuffer &out)
     {
         for (size_t piece; n > 0; p += piece, n -= piece) {
@@ -34,16 +25,9 @@ public:
         }
     }
 
-    void character(const Character &c, const unsigned char *p, size_t n, OutputBuffer &out)
-    {
-        // No code point lowers to a terminator, so isSingle needs no lowering.
-        if (step(c))
-            m_mapper.appendUpperOfLower(c, p, n, out);
-        else
-            m_mapper.append(Case::lower, c, p, n, out);
-    }
-
 private:
+    friend class CapitalisingTransform<SentenceTransform>;
+
     // Takes one character of the lowered text; says whether to capitalise it.
     bool step(const Character &c)
     {
@@ -62,11 +46,6 @@ private:
             m_afterTerminator = true;
         }
         return false;
-    }
-
-    char asciiStep(unsigned char byte)
-    {
-        return step(asciiCharacter(m_tables, byte)) ? ascii::toUpper(byte) : ascii::toLower(byte);
     }
 
     // The same steps for 64 ASCII bytes at once, on one bit per byte. A space
@@ -102,8 +81,6 @@ private:
         return ascii::equals(b, '.') | ascii::equals(b, '!') | ascii::equals(b, '?');
     }
 
-    const unicode::UnicodeTables &m_tables = unicode::UnicodeTables::instance();
-    CaseMapper m_mapper;
     bool m_capitaliseNext = true;
     bool m_afterTerminator = false;
 };

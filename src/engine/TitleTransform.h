@@ -1,25 +1,15 @@
 #pragma once
 
-#include "AsciiText.h"
-#include "CaseMapping.h"
-#include "CharacterWalk.h"
+#include "CapitalisingTransform.h"
 
 #include <algorithm>
 
 namespace folimo {
 
-// A letter starts a word unless it follows a letter, a number or a joiner;
-// Title walks the lowercased text, like Sentence.
-class TitleTransform
+// Title: a capital at the start of every word.
+class TitleTransform : public CapitalisingTransform<TitleTransform>
 {
 public:
-    static constexpr TextView view = TextView::lowercased;
-
-    size_t process(std::string_view text, bool isFinal, OutputBuffer &out)
-    {
-        return walkCharacters(text, isFinal, *this, out);
-    }
-
     void asciiRun(const unsigned char *p, size_t n, OutputBuffer &out)
     {
         for (size_t piece; n > 0; p += piece, n -= piece) {
@@ -42,16 +32,9 @@ public:
         }
     }
 
-    void character(const Character &c, const unsigned char *p, size_t n, OutputBuffer &out)
-    {
-        // No code point lowers to a joiner, so isSingle needs no lowering.
-        if (step(c))
-            m_mapper.appendUpperOfLower(c, p, n, out);
-        else
-            m_mapper.append(Case::lower, c, p, n, out);
-    }
-
 private:
+    friend class CapitalisingTransform<TitleTransform>;
+
     // A letter starts a word unless it follows a letter, a number or a joiner.
     bool step(const Character &c)
     {
@@ -62,18 +45,11 @@ private:
 
     static bool joinsWord(const Character &c) { return isLetter(c) || isNumber(c) || isWordJoiner(c); }
 
-    char asciiStep(unsigned char byte)
-    {
-        return step(asciiCharacter(m_tables, byte)) ? ascii::toUpper(byte) : ascii::toLower(byte);
-    }
-
     static ascii::Block joinsWord(ascii::Block b)
     {
         return ascii::letters(b) | ascii::inRange(b, '0', '9') | ascii::equals(b, '\'');
     }
 
-    const unicode::UnicodeTables &m_tables = unicode::UnicodeTables::instance();
-    CaseMapper m_mapper;
     bool m_previousJoinsWord = false;
 };
 
