@@ -9,6 +9,7 @@
 #include <benchmark/benchmark.h>
 #include <unicode/ucasemap.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
 #include <iterator>
@@ -61,17 +62,21 @@ void icuUpper(benchmark::State &state, const std::string *text)
     state.SetBytesProcessed(int64_t(state.iterations() * text->size()));
 }
 
-// Prints each benchmark's speed as a multiple of ICU's on the same corpus.
+// Prints each benchmark's speed as a multiple of ICU's on the same corpus. On a
+// busy machine, run with --benchmark_repetitions=5
+// --benchmark_enable_random_interleaving=true: the medians are compared.
 class RatioReporter : public benchmark::ConsoleReporter
 {
 public:
     void ReportRuns(const std::vector<Run> &runs) override
     {
         ConsoleReporter::ReportRuns(runs);
+        // One figure per benchmark: the run itself, or the median of its repetitions.
         for (const Run &run : runs) {
             const auto speed = run.counters.find("bytes_per_second");
-            if (speed != run.counters.end() && run.run_type == Run::RT_Iteration)
-                m_speeds.emplace_back(run.benchmark_name(), speed->second.value);
+            const bool isFigure = run.repetitions > 1 ? run.aggregate_name == "median" : run.run_type == Run::RT_Iteration;
+            if (speed != run.counters.end() && isFigure)
+                m_speeds.emplace_back(run.run_name.function_name, speed->second.value);
         }
     }
 
@@ -82,6 +87,7 @@ public:
         for (const auto &[name, speed] : m_speeds)
             if (name.rfind("icu-upper/", 0) == 0)
                 icu[name.substr(name.find('/') + 1)] = speed;
+        std::sort(m_speeds.begin(), m_speeds.end());
         std::printf("\n%-28s %10s %10s\n", "benchmark", "MB/s", "x ICU");
         for (const auto &[name, speed] : m_speeds) {
             const double baseline = icu[name.substr(name.find('/') + 1)];
