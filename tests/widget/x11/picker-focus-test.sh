@@ -3,8 +3,8 @@
 # as the program watches them on X11:
 # - while the picker is open the target keeps the input focus and its selection;
 #   a digit reaches the picker, not the target; afterwards typing reaches the target;
-# - a left or right click elsewhere closes the picker and still reaches the
-#   program clicked; a wheel turn or a middle click does not close it;
+# - a click on the picker picks; a left or right click elsewhere closes it and
+#   still reaches the program clicked; a wheel turn or a middle click does not;
 # - the picker closes without a pick when someone else unmaps it or the window
 #   manager activates another window;
 # - a click on a message reaches the target beneath and closes it; so does a key
@@ -98,7 +98,8 @@ expect_closed() {
 
 activate_target
 open_panel picker
-[ -n "$screenshot" ] && command -v import >/dev/null && import -window root "$screenshot"
+[ -n "$screenshot" ] && command -v import >/dev/null && mkdir -p "$(dirname "$screenshot")" &&
+    import -window root "$screenshot"
 focused || fail "the picker took the input focus"
 state_has "sel=1.0 1.5 " || fail "the target lost its selection"
 xdotool key 3
@@ -108,6 +109,12 @@ focused || fail "the target does not have the input focus after the picker close
 xdotool type zz
 wait_for "typing to reach the target" state_has "zz"
 [ -s "$work/picker.err" ] && fail "the picker wrote to standard error: $(cat "$work/picker.err")"
+
+open_panel picker-own-click
+eval "$(xdotool search --onlyvisible --name '^Folimo$' getwindowgeometry --shell)"
+xdotool mousemove $((X + WIDTH / 2)) $((Y + HEIGHT / 2)) click 1
+wait_for "a click on the picker to pick" has_line '^picked ' "$work/picker-own-click.out"
+activate_target
 
 # Outside clicks: each row is a button and the target's click count after it.
 for row in "1 1" "3 2"; do
