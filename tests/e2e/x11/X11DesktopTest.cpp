@@ -35,6 +35,7 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <optional>
 
 #define XK_MISCELLANY
 #define XK_LATIN1
@@ -107,6 +108,15 @@ public:
     }
 
     void signal(int number) { ::kill(pid_t(m_process.processId()), number); }
+
+    // True when the program returned by itself, not ended by a signal.
+    bool waitForNormalExit()
+    {
+        waitUntil([&] { return m_process.state() == QProcess::NotRunning; });
+        return m_process.state() == QProcess::NotRunning && m_process.exitStatus() == QProcess::NormalExit &&
+               m_process.exitCode() == 0;
+    }
+    QByteArray errorOutput() { return m_process.readAllStandardError(); }
 
     bool waitForLine(const QByteArray &line, qsizetype times = 1)
     {
@@ -204,6 +214,26 @@ TEST(X11DesktopTest, anOwnerThatDoesNotAnswerCostsAtMostHalfASecondPerReadWhileE
         EXPECT_GE(ticks, 5) << name << ": events were not served meanwhile";
     }
     owner.signal(SIGCONT);
+}
+
+TEST(X11DesktopTest, onSigtermARestoredClipboardGoesToARunningClipboardManager)
+{
+    for (const bool hasManager : {true, false}) {
+        SCOPED_TRACE(hasManager ? "with a clipboard manager" : "without a clipboard manager");
+        std::optional<Companion> manager;
+        if (hasManager) {
+            manager.emplace(FOLIMO_CLIPBOARD_MANAGER, QStringList());
+            ASSERT_TRUE(manager->waitForLine("ready"));
+        }
+        Companion folimo(FOLIMO_RESTORED_CLIPBOARD, {"the person's clipboard"});
+        ASSERT_TRUE(folimo.waitForLine("ready"));
+        ASSERT_EQ(readClipboard("UTF8_STRING"), "the person's clipboard");
+
+        folimo.signal(SIGTERM);
+        EXPECT_TRUE(folimo.waitForNormalExit());
+        EXPECT_EQ(folimo.errorOutput(), "");
+        EXPECT_EQ(readClipboard("UTF8_STRING"), hasManager ? "the person's clipboard" : "");
+    }
 }
 
 TEST_F(X11KeysTest, copyAndPasteWorkInATextWidgetWithoutAccessibility)
