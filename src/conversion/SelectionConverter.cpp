@@ -53,6 +53,8 @@ QCoro::Task<> SelectionConverter::capture()
     case Case::unavailable:
         break;
     }
+    // An open picker holds the keyboard and would take the copy keys meant for the target.
+    m_widget.dismiss();
     const std::optional<QString> copied = co_await m_clipboard.copySelection(m_pasteboard);
     if (copied)
         m_widget.show(*copied, clipboardPickHandler(*copied));

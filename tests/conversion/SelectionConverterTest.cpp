@@ -203,3 +203,23 @@ TEST_F(SelectionConverterTest, conversionsBackToBackLeaveThePersonsClipboard)
 }
 
 } // namespace
+
+TEST_F(SelectionConverterTest, aPressWhileThePickerIsOpenClosesItBeforeTheCopyKeys)
+{
+    copiedByTarget = "hello";
+    converter.convertFrontmostSelection();
+    clock.runUntilIdle();
+    ASSERT_TRUE(picker.isOpen());
+    bool wasOpenAtTheCopy = true;
+    keyboard.onPress = [this, &wasOpenAtTheCopy, copy = keyboard.onPress](quint16 key) {
+        wasOpenAtTheCopy = picker.isOpen();
+        copy(key);
+    };
+
+    converter.convertFrontmostSelection();
+    clock.runUntilIdle();
+
+    EXPECT_FALSE(wasOpenAtTheCopy);
+    EXPECT_EQ(picker.shownTexts, (QStringList{"hello", "hello"}));
+    EXPECT_TRUE(picker.isOpen());
+}

@@ -1,5 +1,7 @@
 #include "ClipboardPasteboard.h"
 
+#include "ClipboardOwnerProbe.h"
+
 #include <QClipboard>
 #include <QMimeData>
 
@@ -28,8 +30,8 @@ bool isPseudoType(const QString &type)
 
 } // namespace
 
-ClipboardPasteboard::ClipboardPasteboard(QClipboard &clipboard)
-    : m_clipboard(clipboard)
+ClipboardPasteboard::ClipboardPasteboard(QClipboard &clipboard, ClipboardOwnerProbe &probe)
+    : m_clipboard(clipboard), m_probe(probe)
 {
     m_changed = QObject::connect(&clipboard, &QClipboard::changed, [this](QClipboard::Mode mode) {
         if (mode == QClipboard::Clipboard)
@@ -44,7 +46,8 @@ ClipboardPasteboard::~ClipboardPasteboard()
 
 QList<QStringList> ClipboardPasteboard::itemTypes()
 {
-    const QStringList types = offeredTypes();
+    const QMimeData *contents = readableContents();
+    const QStringList types = contents ? offeredTypes(*contents) : QStringList();
     if (types.isEmpty())
         return {};
     return {types};
@@ -52,15 +55,16 @@ QList<QStringList> ClipboardPasteboard::itemTypes()
 
 std::optional<QByteArray> ClipboardPasteboard::data(qsizetype item, const QString &type)
 {
+    const QMimeData *contents = item == 0 ? readableContents() : nullptr;
     // Qt reads a refused conversion as empty data, so an offered type always has data.
-    if (item != 0 || !offeredTypes().contains(type))
+    if (!contents || !offeredTypes(*contents).contains(type))
         return std::nullopt;
-    return m_clipboard.mimeData(QClipboard::Clipboard)->data(type);
+    return contents->data(type);
 }
 
 std::optional<QString> ClipboardPasteboard::string()
 {
-    const QMimeData *contents = m_clipboard.mimeData(QClipboard::Clipboard);
+    const QMimeData *contents = readableContents();
     if (!contents || !contents->hasText())
         return std::nullopt;
     return contents->text();
@@ -94,12 +98,17 @@ void ClipboardPasteboard::writeItems(const QList<PasteboardItem> &items)
     publish();
 }
 
-QStringList ClipboardPasteboard::offeredTypes() const
+// Qt hands over Folimo's own contents without asking; another owner must answer first.
+const QMimeData *ClipboardPasteboard::readableContents()
 {
-    const QMimeData *contents = m_clipboard.mimeData(QClipboard::Clipboard);
-    if (!contents)
-        return {};
-    QStringList types = contents->formats();
+    if (!m_clipboard.ownsClipboard() && !m_probe.ownerAnswers())
+        return nullptr;
+    return m_clipboard.mimeData(QClipboard::Clipboard);
+}
+
+QStringList ClipboardPasteboard::offeredTypes(const QMimeData &contents)
+{
+    QStringList types = contents.formats();
     types.removeIf(isPseudoType);
     types.removeDuplicates();
     return types;

@@ -4,16 +4,21 @@
 
 #include <QMetaObject>
 
+class QMimeData;
+
 class QClipboard;
 
 namespace folimo {
 
+class ClipboardOwnerProbe;
+
 // The X11 CLIPBOARD selection through QClipboard: one item whose types are the
-// MIME types the owner offers.
+// MIME types the owner offers. An owner that does not answer reads as an empty
+// clipboard within the probe's bound.
 class ClipboardPasteboard final : public Pasteboard
 {
 public:
-    explicit ClipboardPasteboard(QClipboard &clipboard);
+    ClipboardPasteboard(QClipboard &clipboard, ClipboardOwnerProbe &probe);
     ~ClipboardPasteboard() override;
     ClipboardPasteboard(const ClipboardPasteboard &) = delete;
     ClipboardPasteboard &operator=(const ClipboardPasteboard &) = delete;
@@ -28,10 +33,12 @@ public:
     void writeItems(const QList<PasteboardItem> &items) override;
 
 private:
-    QStringList offeredTypes() const;
+    const QMimeData *readableContents();
+    static QStringList offeredTypes(const QMimeData &contents);
     void publish();
 
     QClipboard &m_clipboard;
+    ClipboardOwnerProbe &m_probe;
     // X11 has no change count: QClipboard reports every change of owner or content once.
     qint64 m_changeCount = 0;
     QMetaObject::Connection m_changed;

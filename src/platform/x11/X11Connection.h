@@ -40,6 +40,8 @@ public:
     void sync() const;
 
     void addEventListener(EventListener listener);
+    // Hands an event to the listeners as if it had come from this connection.
+    void dispatch(const xcb_generic_event_t &event);
     // Called after the keymap or the modifier mapping changed.
     void addKeymapListener(std::function<void()> listener);
 
@@ -47,7 +49,6 @@ private:
     X11Connection(xcb_connection_t *connection, xcb_window_t root);
     void watchKeyboard();
     void readEvents(xcb_generic_event_t *(*next)(xcb_connection_t *));
-    void dispatch(const xcb_generic_event_t &event);
     bool isKeymapChange(const xcb_generic_event_t &event) const;
 
     xcb_connection_t *m_connection;

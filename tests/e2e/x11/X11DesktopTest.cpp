@@ -2,27 +2,40 @@
 // through with-desktop.sh.
 
 #include "ClipboardFallback.h"
+#include "ClipboardOwnerProbe.h"
 #include "ClipboardPasteboard.h"
+#include "ConversionWidgetController.h"
+#include "MemoryAccessibility.h"
 #include "PasteboardSnapshot.h"
+#include "QtPanelEventWatcher.h"
 #include "QtPrinting.h"
+#include "SelectionConverter.h"
 #include "SettingsUserDefaults.h"
 #include "ShortcutField.h"
 #include "SystemClock.h"
+#include "WidgetPanel.h"
 #include "WindowClassTerminalFocus.h"
 #include "X11Connection.h"
 #include "X11HotKeys.h"
+#include "X11PanelEventWatcher.h"
 #include "XTestKeyboard.h"
 
 #include <QApplication>
 #include <QClipboard>
 #include <QDeadlineTimer>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QPointer>
 #include <QProcess>
 #include <QPushButton>
 #include <QSettings>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <gtest/gtest.h>
+
+#include <csignal>
+#include <optional>
 
 #define XK_MISCELLANY
 #define XK_LATIN1
@@ -94,11 +107,22 @@ public:
         m_process.waitForFinished();
     }
 
-    bool waitForLine(const QByteArray &line)
+    void signal(int number) { ::kill(pid_t(m_process.processId()), number); }
+
+    // True when the program returned by itself, not ended by a signal.
+    bool waitForNormalExit()
+    {
+        waitUntil([&] { return m_process.state() == QProcess::NotRunning; });
+        return m_process.state() == QProcess::NotRunning && m_process.exitStatus() == QProcess::NormalExit &&
+               m_process.exitCode() == 0;
+    }
+    QByteArray errorOutput() { return m_process.readAllStandardError(); }
+
+    bool waitForLine(const QByteArray &line, qsizetype times = 1)
     {
         return waitUntil([&] {
             m_output += m_process.readAllStandardOutput();
-            return m_output.split('\n').contains(line);
+            return m_output.split('\n').count(line) >= times;
         });
     }
 
@@ -110,7 +134,9 @@ private:
 TEST(X11DesktopTest, snapshotAndRestoreKeepAnotherProgramsTypesByteForByte)
 {
     QTemporaryDir folder;
-    ClipboardPasteboard pasteboard(*QApplication::clipboard());
+    const auto connection = X11Connection::open();
+    ClipboardOwnerProbe probe(*connection);
+    ClipboardPasteboard pasteboard(*QApplication::clipboard(), probe);
     const qint64 countBefore = pasteboard.changeCount();
     Companion owner(FOLIMO_CLIPBOARD_OWNER, {folder.path(), QString::number(64 << 20)});
     ASSERT_TRUE(owner.waitForLine("ready"));
@@ -156,10 +182,65 @@ protected:
     XTestKeyboard keyboard{*connection, terminalFocus};
 };
 
+TEST(X11DesktopTest, anOwnerThatDoesNotAnswerCostsAtMostHalfASecondPerReadWhileEventsGoOn)
+{
+    QTemporaryDir folder;
+    const auto connection = X11Connection::open();
+    ClipboardOwnerProbe probe(*connection);
+    ClipboardPasteboard pasteboard(*QApplication::clipboard(), probe);
+    const qint64 countBefore = pasteboard.changeCount();
+    Companion owner(FOLIMO_CLIPBOARD_OWNER, {folder.path(), "1024"});
+    ASSERT_TRUE(owner.waitForLine("ready"));
+    ASSERT_TRUE(waitUntil([&] { return pasteboard.changeCount() > countBefore; }));
+    ASSERT_TRUE(pasteboard.data(0, "text/plain"));
+
+    owner.signal(SIGSTOP);
+    int ticks = 0;
+    QTimer ticker;
+    ticker.callOnTimeout([&] { ++ticks; });
+    ticker.start(20ms);
+    const std::pair<const char *, std::function<bool()>> reads[] = {
+        {"types", [&] { return pasteboard.itemTypes().isEmpty(); }},
+        {"data", [&] { return !pasteboard.data(0, "text/plain"); }},
+        {"string", [&] { return !pasteboard.string(); }},
+    };
+    for (const auto &[name, readsNothing] : reads) {
+        ticks = 0;
+        QElapsedTimer elapsed;
+        elapsed.start();
+        EXPECT_TRUE(readsNothing()) << name;
+        // About half a second; the bound leaves room for a busy machine.
+        EXPECT_LT(elapsed.elapsed(), 1500) << name;
+        EXPECT_GE(ticks, 5) << name << ": events were not served meanwhile";
+    }
+    owner.signal(SIGCONT);
+}
+
+TEST(X11DesktopTest, onSigtermARestoredClipboardGoesToARunningClipboardManager)
+{
+    for (const bool hasManager : {true, false}) {
+        SCOPED_TRACE(hasManager ? "with a clipboard manager" : "without a clipboard manager");
+        std::optional<Companion> manager;
+        if (hasManager) {
+            manager.emplace(FOLIMO_CLIPBOARD_MANAGER, QStringList());
+            ASSERT_TRUE(manager->waitForLine("ready"));
+        }
+        Companion folimo(FOLIMO_RESTORED_CLIPBOARD, {"the person's clipboard"});
+        ASSERT_TRUE(folimo.waitForLine("ready"));
+        ASSERT_EQ(readClipboard("UTF8_STRING"), "the person's clipboard");
+
+        folimo.signal(SIGTERM);
+        EXPECT_TRUE(folimo.waitForNormalExit());
+        EXPECT_EQ(folimo.errorOutput(), "");
+        EXPECT_EQ(readClipboard("UTF8_STRING"), hasManager ? "the person's clipboard" : "");
+    }
+}
+
 TEST_F(X11KeysTest, copyAndPasteWorkInATextWidgetWithoutAccessibility)
 {
     PatientClock clock;
-    ClipboardPasteboard pasteboard(*QApplication::clipboard());
+    ClipboardOwnerProbe probe(*connection);
+    ClipboardPasteboard pasteboard(*QApplication::clipboard(), probe);
     ClipboardFallback fallback(keyboard, clock);
     run("xclip", {"-selection", "clipboard", "-in"}, "the person's clipboard");
     ASSERT_TRUE(waitUntil([] { return readClipboard("text/plain") == "the person's clipboard"; }));
@@ -192,6 +273,58 @@ TEST_F(X11KeysTest, heldModifiersComeFromTheServer)
     EXPECT_TRUE(waitUntil([&] { return keyboard.modifierFlags() == (ModifierFlag::control | ModifierFlag::option); }));
     runXdotool({"keyup", "ctrl+alt"});
     EXPECT_TRUE(waitUntil([&] { return keyboard.modifierFlags() == 0; }));
+}
+
+// The floating panel on screen, if any.
+QWidget *shownPanel()
+{
+    for (QWidget *window : QApplication::topLevelWidgets()) {
+        if (dynamic_cast<WidgetPanel *>(window) && window->isVisible())
+            return window;
+    }
+    return nullptr;
+}
+
+// The program's conversion road put together as on the desktop: the global
+// shortcut, the picker watched on X11, the clipboard into a Tk text widget.
+class X11PickerTest : public X11KeysTest
+{
+protected:
+    X11PickerTest()
+    {
+        hotKeys.registerHotKey("convertSelection", controlOptionC, [this] { converter.convertFrontmostSelection(); });
+    }
+
+    PatientClock clock;
+    ClipboardOwnerProbe probe{*connection};
+    ClipboardPasteboard pasteboard{*QApplication::clipboard(), probe};
+    ClipboardFallback fallback{keyboard, clock};
+    MemoryAccessibility accessibility;
+    QtPanelEventWatcher keyWatcher;
+    X11PanelEventWatcher watcher{*connection, keyWatcher};
+    ConversionWidgetController controller{watcher, clock};
+    SelectionConverter converter{controller, accessibility, fallback, pasteboard};
+    X11HotKeys hotKeys{*connection};
+};
+
+TEST_F(X11PickerTest, theShortcutWorksInsideThePickerAndADigitPicksWhileItsModifiersAreHeld)
+{
+    Companion target("wish", {FOLIMO_TK_TARGET});
+    ASSERT_TRUE(target.waitForLine("FOCUSIN"));
+
+    runXdotool({"key", "ctrl+alt+c"});
+    ASSERT_TRUE(waitUntil([] { return shownPanel(); }));
+    const QPointer<QWidget> first = shownPanel();
+    runXdotool({"key", "ctrl+alt+c"});
+    EXPECT_TRUE(waitUntil([&] { return !first && shownPanel(); })) << "no new picker";
+    EXPECT_TRUE(target.waitForLine("KEY c 4", 2)) << "no second copy";
+
+    runXdotool({"keydown", "ctrl+alt"});
+    runXdotool({"key", "3"});
+    runXdotool({"keyup", "ctrl+alt"});
+    // Tk pastes at the cursor and keeps the selection.
+    EXPECT_TRUE(target.waitForLine("TEXT helloHELLO world from tk"));
+    EXPECT_FALSE(shownPanel());
 }
 
 class X11HotKeysTest : public testing::Test

@@ -1,8 +1,12 @@
 // Opens the real picker, or with "message" a message, on the X display for the
-// end-to-end script; reports "open" once it is shown and "picked <label>" when
-// a mode is picked.
+// end-to-end scripts, watched as the program watches it on X11; reports "open"
+// once it is shown, "picked <label>" when a mode is picked and "closed" when
+// the panel is gone.
 #include "ConversionWidgetController.h"
 #include "QtPanelEventWatcher.h"
+#include "WidgetPanel.h"
+#include "X11Connection.h"
+#include "X11PanelEventWatcher.h"
 
 #include <QApplication>
 
@@ -19,13 +23,31 @@ public:
     QCoro::Task<> sleep(std::chrono::nanoseconds) override { co_await std::suspend_always(); }
 };
 
+void report(const char *line)
+{
+    std::printf("%s\n", line);
+    std::fflush(stdout);
+}
+
+void reportWhenClosed()
+{
+    for (QWidget *window : QApplication::topLevelWidgets()) {
+        if (dynamic_cast<folimo::WidgetPanel *>(window))
+            QObject::connect(window, &QObject::destroyed, [] { report("closed"); });
+    }
+}
+
 } // namespace
 
 int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
     app.setQuitOnLastWindowClosed(false);
-    folimo::QtPanelEventWatcher watcher;
+    const auto connection = folimo::X11Connection::open();
+    if (!connection)
+        return 1;
+    folimo::QtPanelEventWatcher keyWatcher;
+    folimo::X11PanelEventWatcher watcher(*connection, keyWatcher);
     StoppedClock clock;
     folimo::ConversionWidgetController controller(watcher, clock);
 
@@ -38,7 +60,7 @@ int main(int argc, char **argv)
             QCoreApplication::quit();
         });
     }
-    std::printf("open\n");
-    std::fflush(stdout);
+    reportWhenClosed();
+    report("open");
     return app.exec();
 }
