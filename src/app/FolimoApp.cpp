@@ -1,0 +1,105 @@
+#include "FolimoApp.h"
+
+#include "MenuBarIcon.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QScreen>
+#include <QVBoxLayout>
+#include <QWindow>
+
+namespace folimo {
+namespace {
+
+// Below the tray icon, or above it on a bottom panel, kept on the icon's screen.
+QPoint panelPosition(const QRect &icon, const QSize &panel)
+{
+    QScreen *screen = QGuiApplication::screenAt(icon.center());
+    const QRect visible = (screen ? screen : QGuiApplication::primaryScreen())->availableGeometry();
+    QPoint position(icon.center().x() - panel.width() / 2, icon.bottom() + 1);
+    if (position.y() + panel.height() > visible.bottom())
+        position.setY(icon.top() - panel.height());
+    position.setX(std::clamp(position.x(), visible.left(), std::max(visible.left(), visible.right() - panel.width())));
+    position.setY(std::clamp(position.y(), visible.top(), std::max(visible.top(), visible.bottom() - panel.height())));
+    return position;
+}
+
+} // namespace
+
+FolimoApp::FolimoApp(X11Connection &connection)
+    : m_delegate(connection)
+    , m_trayIcon(MenuBarIcon::image())
+{
+    QApplication::setWindowIcon(MenuBarIcon::image());
+    m_trayIcon.setToolTip(QStringLiteral("Folimo"));
+    connect(&m_trayIcon, &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason reason) {
+        if (reason == QSystemTrayIcon::Trigger)
+            togglePanel();
+    });
+    makePanelWindow();
+    connect(qApp, &QGuiApplication::focusWindowChanged, this, [this](QWindow *window) {
+        if (window)
+            m_panel->refreshOnOpen();
+    });
+    m_trayIcon.show();
+    m_delegate.applicationDidFinishLaunching();
+    // Without a tray the icon has nowhere to show, so the panel shows as a window of its own.
+    if (!QSystemTrayIcon::isSystemTrayAvailable()) {
+        m_panelWindow->setWindowFlags(Qt::Window);
+        m_panelWindow->findChild<QLabel *>(QStringLiteral("noTrayNotice"))->show();
+        m_panelWindow->show();
+    }
+}
+
+FolimoApp::~FolimoApp()
+{
+    delete m_panelWindow;
+    delete m_settingsWindow;
+}
+
+void FolimoApp::makePanelWindow()
+{
+    m_panelWindow = new QWidget(nullptr, Qt::Popup);
+    m_panelWindow->setWindowTitle(QStringLiteral("Folimo"));
+    auto *layout = new QVBoxLayout(m_panelWindow);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+    auto *notice = new QLabel(QStringLiteral("No system tray is running, so Folimo's icon can't be shown. "
+                                             "Folimo keeps running; close this window to hide it."));
+    notice->setObjectName(QStringLiteral("noTrayNotice"));
+    notice->setWordWrap(true);
+    notice->setContentsMargins(12, 12, 12, 0);
+    notice->hide();
+    layout->addWidget(notice);
+    m_panel = new MenuBarPanel(m_delegate.shortcuts(), m_delegate.trust(), m_delegate.permission(),
+                               m_delegate.pasteboard(), [this] { openSettings(); });
+    layout->addWidget(m_panel);
+}
+
+void FolimoApp::togglePanel()
+{
+    if (m_panelWindow->isVisible()) {
+        m_panelWindow->hide();
+        return;
+    }
+    m_panelWindow->adjustSize();
+    m_panelWindow->move(panelPosition(m_trayIcon.geometry(), m_panelWindow->size()));
+    m_panelWindow->show();
+    m_panelWindow->activateWindow();
+}
+
+void FolimoApp::openSettings()
+{
+    if (m_panelWindow->windowFlags().testFlag(Qt::Popup))
+        m_panelWindow->hide();
+    if (!m_settingsWindow) {
+        m_settingsWindow = new SettingsView(m_delegate.defaults(), m_delegate.shortcuts(), m_delegate.permission(),
+                                            m_delegate.trust(), m_loginItem);
+        m_settingsWindow->setWindowTitle(QStringLiteral("Folimo Settings"));
+    }
+    m_settingsWindow->show();
+    m_settingsWindow->raise();
+    m_settingsWindow->activateWindow();
+}
+
+} // namespace folimo
