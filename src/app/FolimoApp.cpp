@@ -46,7 +46,7 @@ FolimoApp::FolimoApp(X11Connection &connection)
     // Without a tray the icon has nowhere to show, so the panel shows as a window of its own.
     if (!QSystemTrayIcon::isSystemTrayAvailable()) {
         m_panelWindow->setWindowFlags(Qt::Window);
-        m_panelWindow->findChild<QLabel *>(QStringLiteral("noTrayNotice"))->show();
+        m_noTrayNotice->show();
         m_panelWindow->show();
     }
 }
@@ -64,13 +64,12 @@ void FolimoApp::makePanelWindow()
     auto *layout = new QVBoxLayout(m_panelWindow);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSizeConstraint(QLayout::SetFixedSize);
-    auto *notice = new QLabel(QStringLiteral("No system tray is running, so Folimo's icon can't be shown. "
-                                             "Folimo keeps running; close this window to hide it."));
-    notice->setObjectName(QStringLiteral("noTrayNotice"));
-    notice->setWordWrap(true);
-    notice->setContentsMargins(12, 12, 12, 0);
-    notice->hide();
-    layout->addWidget(notice);
+    m_noTrayNotice = new QLabel(QStringLiteral("No system tray is running, so Folimo's icon can't be shown. "
+                                               "Folimo keeps running; close this window to hide it."));
+    m_noTrayNotice->setWordWrap(true);
+    m_noTrayNotice->setContentsMargins(12, 12, 12, 0);
+    m_noTrayNotice->hide();
+    layout->addWidget(m_noTrayNotice);
     m_panel = new MenuBarPanel(m_delegate.shortcuts(), m_delegate.trust(), m_delegate.permission(),
                                m_delegate.pasteboard(), [this] { openSettings(); });
     layout->addWidget(m_panel);

@@ -8,6 +8,8 @@
 #include <QPointer>
 #include <QSystemTrayIcon>
 
+class QLabel;
+
 namespace folimo {
 
 // The program: its delegate, the tray icon with the scratch converter that drops
@@ -27,6 +29,7 @@ private:
     XdgAutostartLoginItem m_loginItem;
     QSystemTrayIcon m_trayIcon;
     QPointer<QWidget> m_panelWindow;
+    QLabel *m_noTrayNotice = nullptr;
     MenuBarPanel *m_panel = nullptr;
     QPointer<QWidget> m_settingsWindow;
 };

@@ -58,7 +58,6 @@ SettingsView::SettingsView(UserDefaults &defaults, GlobalShortcuts &shortcuts, A
 {
     setFixedWidth(formWidth);
     auto *form = new QFormLayout(this);
-    form->setSizeConstraint(QLayout::SetFixedSize);
     form->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);
     form->addRow(QStringLiteral("Appearance"), makeAppearancePicker());
     form->addRow(QStringLiteral("Convert selection"),
@@ -147,6 +146,10 @@ void SettingsView::refreshLoginItem()
                                 || m_loginItemStatus == LoginItem::Status::requiresApproval);
     m_loginItemErrorLabel->setText(m_loginItemError.value_or(QString()));
     m_loginItemErrorLabel->setVisible(m_loginItemError.has_value());
+    // As tall as the rows need at the form's width, the error row included.
+    layout()->activate();
+    const int height = heightForWidth(formWidth);
+    setFixedHeight(height > 0 ? height : sizeHint().height());
 }
 
 } // namespace folimo

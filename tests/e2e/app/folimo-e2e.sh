@@ -68,7 +68,9 @@ field_reads() { : >"$work/target.out"; echo "show line" >&3; wait_for "the targe
 wait_for "the selection" field_reads $'hello world\thello world'
 shot 1-selection
 
-xdotool mousemove 300 200 key ctrl+alt+c
+# The picker opens at the pointer: just below the line edit, as after selecting with the mouse.
+eval "$(xdotool search --onlyvisible --name '^text-fields-target$' getwindowgeometry --shell)"
+xdotool mousemove $((X + 90)) $((Y + 24)) key ctrl+alt+c
 picker_is_open() { xdotool search --onlyvisible --name '^Folimo$' >/dev/null 2>&1; }
 wait_for "the picker" picker_is_open
 shot 2-picker
