@@ -39,8 +39,9 @@ dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.freedesk
 
 trayer --edge top --align right --widthtype request --height 28 --transparent false >/dev/null 2>&1 &
 pids+=($!)
-tray_is_up() { xdotool search --classname '^panel$' >/dev/null 2>&1 || xdotool search --class '^trayer$' >/dev/null 2>&1; }
+tray_is_up() { xdotool search --classname '^panel$' >/dev/null 2>&1; }
 wait_for "the tray host" tray_is_up
+tray=$(xdotool search --classname '^panel$' | head -n1)
 
 mkfifo "$work/commands"
 "$target" <"$work/commands" >"$work/target.out" 2>/dev/null &
@@ -52,8 +53,7 @@ wait_for "the target" grep -q '^ready$' "$work/target.out"
 folimo_pid=$!
 pids+=($folimo_pid)
 # Qt names the icon's window after the program; the tray host takes it in.
-tray_icon() { xdotool search --classname '^folimo$' 2>/dev/null | while read -r id; do
-    xwininfo -children -id "$id" 2>/dev/null | grep -q 'Parent window id: 0x[0-9a-f]* (has no name)' && echo "$id"; done | head -n1; }
+tray_icon() { xwininfo -tree -id "$tray" 2>/dev/null | awk '/"folimo": \("folimo"/ { print $1; exit }'; }
 docked() { [ -n "$(tray_icon)" ]; }
 wait_for "Folimo's icon in the tray" docked
 kill -0 "$folimo_pid" 2>/dev/null || fail "Folimo ended"
