@@ -13,13 +13,13 @@ QPalette darkPalette()
     const QColor base(30, 30, 32);
     const QColor text(235, 235, 235);
     const QColor dimmed(130, 130, 135);
-    QPalette palette(window);
+    // Bevels and pressed shades follow the button colour.
+    QPalette palette(QColor(60, 60, 64), window);
     palette.setColor(QPalette::Window, window);
     palette.setColor(QPalette::WindowText, text);
     palette.setColor(QPalette::Base, base);
     palette.setColor(QPalette::AlternateBase, window);
     palette.setColor(QPalette::Text, text);
-    palette.setColor(QPalette::Button, QColor(60, 60, 64));
     palette.setColor(QPalette::ButtonText, text);
     palette.setColor(QPalette::ToolTipBase, base);
     palette.setColor(QPalette::ToolTipText, text);

@@ -49,7 +49,6 @@ SettingsView::SettingsView(UserDefaults &defaults, GlobalShortcuts &shortcuts, A
     , m_defaults(defaults)
     , m_trust(trust)
     , m_loginItem(loginItem)
-    , m_loginItemStatus(loginItem.status())
     , m_appearance(new QButtonGroup(this))
     , m_allowed(allowedLabel())
     , m_allow(new QPushButton(QStringLiteral("Allow…")))
@@ -81,6 +80,9 @@ QWidget *SettingsView::makeAppearancePicker()
     auto *layout = new QHBoxLayout(picker);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
+    // The style's own pressed shade is hard to see in a dark palette.
+    picker->setStyleSheet(QStringLiteral("QPushButton:checked { background: palette(highlight);"
+                                         " color: palette(highlighted-text); border: none; padding: 4px; }"));
     const AppAppearance stored = storedAppearance(m_defaults);
     for (const AppAppearance appearance : allAppearances) {
         auto *segment = new QPushButton(label(appearance));
@@ -141,9 +143,8 @@ void SettingsView::refreshAccessibility()
 
 void SettingsView::refreshLoginItem()
 {
-    m_loginItemStatus = m_loginItem.status();
-    m_launchAtLogin->setChecked(m_loginItemStatus == LoginItem::Status::enabled
-                                || m_loginItemStatus == LoginItem::Status::requiresApproval);
+    const LoginItem::Status status = m_loginItem.status();
+    m_launchAtLogin->setChecked(status == LoginItem::Status::enabled || status == LoginItem::Status::requiresApproval);
     m_loginItemErrorLabel->setText(m_loginItemError.value_or(QString()));
     m_loginItemErrorLabel->setVisible(m_loginItemError.has_value());
     // As tall as the rows need at the form's width, the error row included.

@@ -38,7 +38,6 @@ private:
     UserDefaults &m_defaults;
     AccessibilityTrust &m_trust;
     LoginItem &m_loginItem;
-    LoginItem::Status m_loginItemStatus;
     std::optional<QString> m_loginItemError;
     QTimer m_permissionCheck;
     QButtonGroup *m_appearance;

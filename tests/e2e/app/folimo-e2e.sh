@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The real Folimo on a real desktop: it runs quietly, docks its icon in a tray, and
 # Ctrl+Alt+C with a selection in a Qt text field opens the picker, whose digit 1
-# makes the selection uppercase in place. With a folder, screenshots of each step
-# are written there. Runs inside tests/e2e/with-desktop.sh.
+# makes the selection uppercase in place; the icon opens the scratch converter,
+# whose gear menu ends the program. With a folder, screenshots of each step are
+# written there. Runs inside tests/e2e/with-desktop.sh.
 #
 #   folimo-e2e.sh FOLIMO TEXT_FIELDS_TARGET [SCREENSHOT_FOLDER]
 set -u
@@ -93,9 +94,14 @@ clipboard_is() { [ "$(xclip -o -selection clipboard 2>/dev/null)" = "$1" ]; }
 copy_title() { xdotool mousemove $((X + WIDTH - 40)) $((Y + HEIGHT - 24)) click 1; clipboard_is 'Hello From The Panel'; }
 wait_for "the panel's text in title case on the clipboard" copy_title
 shot 4-panel
-xdotool key Escape
 
-kill -0 "$folimo_pid" 2>/dev/null || fail "Folimo ended"
 [ -s "$work/folimo.out" ] && fail "Folimo wrote to standard output: $(cat "$work/folimo.out")"
 [ -s "$work/folimo.err" ] && fail "Folimo wrote to standard error: $(cat "$work/folimo.err")"
+
+# The gear (the bottom left corner) opens its menu; its last item is "Quit Folimo".
+xdotool mousemove $((X + 22)) $((Y + HEIGHT - 24)) click 1
+# Until the menu shows, the keys only edit the panel's text.
+quit_from_menu() { xdotool key Up Return; ! kill -0 "$folimo_pid" 2>/dev/null; }
+wait_for "Folimo to quit" quit_from_menu
+wait "$folimo_pid" || fail "Folimo quit with status $?"
 echo "passed"
