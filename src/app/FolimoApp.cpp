@@ -5,11 +5,14 @@
 #include <QApplication>
 #include <QLabel>
 #include <QScreen>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <QWindow>
 
 namespace folimo {
 namespace {
+
+constexpr auto trayWatchInterval = std::chrono::seconds(1);
 
 // Below the tray icon, or above it on a bottom panel, kept on the icon's screen.
 QPoint panelPosition(const QRect &icon, const QSize &panel)
@@ -42,13 +45,14 @@ FolimoApp::FolimoApp(X11Connection &connection)
             m_panel->refreshOnOpen();
     });
     m_trayIcon.show();
-    m_delegate.applicationDidFinishLaunching();
-    // Without a tray the icon has nowhere to show, so the panel shows as a window of its own.
-    if (!QSystemTrayIcon::isSystemTrayAvailable()) {
-        m_panelWindow->setWindowFlags(Qt::Window);
-        m_noTrayNotice->show();
-        m_panelWindow->show();
-    }
+    m_trayWatch.setInterval(trayWatchInterval);
+    connect(&m_trayWatch, &QTimer::timeout, this, [this] { watchForTray(); });
+    // Launching has finished once the event loop runs.
+    QTimer::singleShot(0, this, [this] {
+        m_delegate.applicationDidFinishLaunching();
+        if (!QSystemTrayIcon::isSystemTrayAvailable())
+            showWithoutTray();
+    });
 }
 
 FolimoApp::~FolimoApp()
@@ -65,7 +69,7 @@ void FolimoApp::makePanelWindow()
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSizeConstraint(QLayout::SetFixedSize);
     m_noTrayNotice = new QLabel(QStringLiteral("No system tray is running, so Folimo's icon can't be shown. "
-                                               "Folimo keeps running; close this window to hide it."));
+                                               "Folimo keeps running, and this window goes once a tray starts."));
     m_noTrayNotice->setWordWrap(true);
     m_noTrayNotice->setContentsMargins(12, 12, 12, 0);
     m_noTrayNotice->hide();
@@ -73,6 +77,26 @@ void FolimoApp::makePanelWindow()
     m_panel = new MenuBarPanel(m_delegate.shortcuts(), m_delegate.trust(), m_delegate.permission(),
                                m_delegate.pasteboard(), [this] { openSettings(); });
     layout->addWidget(m_panel);
+}
+
+// The icon has nowhere to show, so the panel shows as a window of its own and says so,
+// until a tray host starts (at login it may start after Folimo).
+void FolimoApp::showWithoutTray()
+{
+    m_panelWindow->setWindowFlags(Qt::Window);
+    m_noTrayNotice->show();
+    m_panelWindow->show();
+    m_trayWatch.start();
+}
+
+void FolimoApp::watchForTray()
+{
+    if (!QSystemTrayIcon::isSystemTrayAvailable())
+        return;
+    m_trayWatch.stop();
+    m_noTrayNotice->hide();
+    m_panelWindow->hide();
+    m_panelWindow->setWindowFlags(Qt::Popup);
 }
 
 void FolimoApp::togglePanel()

@@ -7,6 +7,7 @@
 
 #include <QPointer>
 #include <QSystemTrayIcon>
+#include <QTimer>
 
 class QLabel;
 
@@ -22,12 +23,15 @@ public:
 
 private:
     void makePanelWindow();
+    void showWithoutTray();
+    void watchForTray();
     void togglePanel();
     void openSettings();
 
     AppDelegate m_delegate;
     XdgAutostartLoginItem m_loginItem;
     QSystemTrayIcon m_trayIcon;
+    QTimer m_trayWatch;
     QPointer<QWidget> m_panelWindow;
     QLabel *m_noTrayNotice = nullptr;
     MenuBarPanel *m_panel = nullptr;
