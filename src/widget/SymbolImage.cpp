@@ -38,6 +38,45 @@ void drawInformation(QPainter &painter, double s, const QColor &color)
     painter.drawPoint(QPointF(0.5 * s, 0.3 * s));
 }
 
+void drawCheckmark(QPainter &painter, double s, const QColor &color)
+{
+    QPainterPath tick;
+    tick.moveTo(0.18 * s, 0.52 * s);
+    tick.lineTo(0.42 * s, 0.76 * s);
+    tick.lineTo(0.84 * s, 0.26 * s);
+    painter.strokePath(tick, QPen(color, 0.12 * s, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+}
+
+void drawCheckmarkCircle(QPainter &painter, double s, const QColor &color)
+{
+    QPainterPath disc;
+    disc.addEllipse(QRectF(0.04 * s, 0.04 * s, 0.92 * s, 0.92 * s));
+    painter.fillPath(disc, color);
+    QPainterPath tick;
+    tick.moveTo(0.3 * s, 0.52 * s);
+    tick.lineTo(0.45 * s, 0.67 * s);
+    tick.lineTo(0.72 * s, 0.36 * s);
+    painter.strokePath(tick, QPen(Qt::white, 0.1 * s, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+}
+
+void drawDocuments(QPainter &painter, double s, const QColor &color)
+{
+    painter.setPen(QPen(color, 0.08 * s));
+    painter.drawRoundedRect(QRectF(0.14 * s, 0.08 * s, 0.48 * s, 0.6 * s), 0.08 * s, 0.08 * s);
+    painter.drawRoundedRect(QRectF(0.38 * s, 0.32 * s, 0.48 * s, 0.6 * s), 0.08 * s, 0.08 * s);
+}
+
+void drawGear(QPainter &painter, double s, const QColor &color)
+{
+    painter.translate(0.5 * s, 0.5 * s);
+    for (int tooth = 0; tooth < 8; ++tooth) {
+        painter.fillRect(QRectF(-0.08 * s, -0.46 * s, 0.16 * s, 0.2 * s), color);
+        painter.rotate(45);
+    }
+    painter.setPen(QPen(color, 0.12 * s));
+    painter.drawEllipse(QPointF(0, 0), 0.26 * s, 0.26 * s);
+}
+
 using Drawing = void (*)(QPainter &, double, const QColor &);
 
 struct Symbol
@@ -50,6 +89,10 @@ struct Symbol
 constexpr Symbol symbols[] = {
     {QLatin1StringView("lock.fill"), QLatin1StringView("system-lock-screen"), drawLock},
     {QLatin1StringView("text.cursor"), QLatin1StringView("insert-text"), drawTextCursor},
+    {QLatin1StringView("checkmark"), QLatin1StringView("object-select"), drawCheckmark},
+    {QLatin1StringView("checkmark.circle.fill"), QLatin1StringView("emblem-ok"), drawCheckmarkCircle},
+    {QLatin1StringView("doc.on.doc"), QLatin1StringView("edit-copy"), drawDocuments},
+    {QLatin1StringView("gearshape"), QLatin1StringView("preferences-system"), drawGear},
 };
 
 const Symbol *findSymbol(const QString &name)
