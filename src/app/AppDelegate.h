@@ -2,8 +2,10 @@
 
 #include "AccessibilityBusTrust.h"
 #include "AccessibilityPermission.h"
+#include "AnyTerminalFocus.h"
 #include "AtspiAccessibility.h"
 #include "ClipboardFallback.h"
+#include "ClipboardOwnerProbe.h"
 #include "ClipboardPasteboard.h"
 #include "ConversionWidgetController.h"
 #include "DesktopSystemSettings.h"
@@ -15,6 +17,7 @@
 #include "SystemClock.h"
 #include "WindowClassTerminalFocus.h"
 #include "X11HotKeys.h"
+#include "X11PanelEventWatcher.h"
 #include "XTestKeyboard.h"
 
 #include <QObject>
@@ -47,14 +50,18 @@ private:
     AccessibilityBusTrust m_trust;
     DesktopSystemSettings m_systemSettings;
     AccessibilityPermission m_permission;
+    ClipboardOwnerProbe m_clipboardOwnerProbe;
     ClipboardPasteboard m_pasteboard;
-    WindowClassTerminalFocus m_terminalFocus;
+    WindowClassTerminalFocus m_terminalWindowClass;
+    AnyTerminalFocus m_terminalFocus;
     XTestKeyboard m_keyboard;
     X11HotKeys m_hotKeys;
     GlobalShortcuts m_shortcuts;
     ClipboardFallback m_clipboard;
-    // The one place the picker's event watcher is chosen.
-    QtPanelEventWatcher m_panelWatcher;
+    // The picker's keys come through Qt's keyboard grab; clicks, keys elsewhere
+    // and the loss of the grab through X11.
+    QtPanelEventWatcher m_keyWatcher;
+    X11PanelEventWatcher m_panelWatcher;
     ConversionWidgetController m_widget;
     SelectionConverter m_converter;
     OnboardingWindowController m_onboarding;

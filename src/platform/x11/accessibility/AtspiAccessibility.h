@@ -3,6 +3,7 @@
 #include "Accessibility.h"
 #include "AtspiElement.h"
 #include "FocusedWindowProcess.h"
+#include "TerminalFocus.h"
 
 typedef struct _AtspiEvent AtspiEvent;
 typedef struct _AtspiEventListener AtspiEventListener;
@@ -12,7 +13,7 @@ namespace folimo {
 // The accessibility service over AT-SPI. The focused element comes from a focus listener
 // (its events arrive through the GLib loop under Qt's) and is confirmed before use; without
 // a confirmed one, the active window of the X focus window's program is searched.
-class AtspiAccessibility final : public Accessibility
+class AtspiAccessibility final : public Accessibility, public TerminalFocus
 {
 public:
     AtspiAccessibility();
@@ -23,8 +24,8 @@ public:
     void setMessagingTimeout(std::chrono::milliseconds timeout) override;
     std::shared_ptr<AccessibleElement> focusedElement() override;
 
-    // Whether the focused element is a terminal, where Ctrl+C interrupts the running program.
-    bool isTerminalFocused();
+    // Whether the focused element has the terminal role.
+    bool isTerminalFocused() override;
 
 private:
     enum class Confirmation { focused, moved, silent };
