@@ -10,25 +10,8 @@ set -u
 folimo=$1
 target=$2
 shots=${3:-}
-for tool in trayer xdotool xwininfo xclip; do
-    command -v "$tool" >/dev/null || { echo "skipped: $tool is not installed"; exit 77; }
-done
-
-work=$(mktemp -d)
-pids=()
-cleanup() {
-    for ((i = ${#pids[@]} - 1; i >= 0; i--)); do kill "${pids[i]}" 2>/dev/null; wait "${pids[i]}" 2>/dev/null; done
-    rm -rf "$work"
-}
-trap cleanup EXIT
-
-fail() { echo "FAIL: $*"; exit 1; }
-# Polls a condition every 50 ms for at most 20 s: a busy machine starts slowly.
-wait_for() {
-    local what=$1; shift
-    for _ in $(seq 400); do "$@" && return 0; sleep 0.05; done
-    fail "timed out waiting for $what"
-}
+. "$(dirname "$0")/../script-helpers.sh"
+require_tools trayer xdotool xwininfo xclip
 shot() { [ -z "$shots" ] || import -window root "$shots/$1.png"; }
 
 unset QT_QPA_PLATFORM

@@ -14,25 +14,9 @@
 set -u
 driver=$1
 screenshot=${2:-}
-for tool in wish xdotool; do
-    command -v "$tool" >/dev/null || { echo "skipped: $tool is not installed"; exit 77; }
-done
-
-work=$(mktemp -d)
-pids=()
-cleanup() {
-    for ((i = ${#pids[@]} - 1; i >= 0; i--)); do kill "${pids[i]}" 2>/dev/null; wait "${pids[i]}" 2>/dev/null; done
-    rm -rf "$work"
-}
-trap cleanup EXIT
-
-fail() { echo "FAIL: $*"; [ -f "$work/state" ] && echo "target: $(cat "$work/state")"; exit 1; }
-# Polls a condition every 50 ms for at most 10 s.
-wait_for() {
-    local what=$1; shift
-    for _ in $(seq 200); do "$@" && return 0; sleep 0.05; done
-    fail "timed out waiting for $what"
-}
+. "$(dirname "$0")/../../e2e/script-helpers.sh"
+require_tools wish xdotool
+describe_failure() { [ -f "$work/state" ] && echo "target: $(cat "$work/state")"; }
 has_line() { grep -q "$1" "$2" 2>/dev/null; }
 state_has() { grep -q "$1" "$work/state" 2>/dev/null; }
 panel_is_shown() { xdotool search --onlyvisible --name '^Folimo$' 2>/dev/null | grep -q .; }
