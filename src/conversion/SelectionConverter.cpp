@@ -1,18 +1,8 @@
 #include "SelectionConverter.h"
 
-#include "CaseConversion.h"
+#include "CaseText.h"
 
 namespace folimo {
-
-namespace {
-
-QString converted(CaseConversion mode, const QString &text)
-{
-    const QByteArray utf8 = text.toUtf8();
-    return QString::fromStdString(apply(mode, std::string_view(utf8.constData(), utf8.size())));
-}
-
-} // namespace
 
 SelectionConverter::SelectionConverter(ConversionPicker &widget, Accessibility &accessibility,
                                        ClipboardFallback &clipboard, Pasteboard &pasteboard)
@@ -68,7 +58,7 @@ ConversionPicker::PickAction SelectionConverter::accessibilityPickHandler(Focuse
 {
     return [selection = std::move(selection), &clipboard = m_clipboard, &pasteboard = m_pasteboard](
                CaseConversion mode) {
-        const QString text = converted(mode, selection.text);
+        const QString text = apply(mode, selection.text);
         if (!selection.replace(text))
             clipboard.paste(text, pasteboard);
     };
@@ -77,7 +67,7 @@ ConversionPicker::PickAction SelectionConverter::accessibilityPickHandler(Focuse
 ConversionPicker::PickAction SelectionConverter::clipboardPickHandler(QString text) const
 {
     return [text = std::move(text), &clipboard = m_clipboard, &pasteboard = m_pasteboard](CaseConversion mode) {
-        clipboard.paste(converted(mode, text), pasteboard);
+        clipboard.paste(apply(mode, text), pasteboard);
     };
 }
 

@@ -1,5 +1,6 @@
 #include "MenuBarPanel.h"
 
+#include "CaseText.h"
 #include "SymbolImage.h"
 
 #include <QApplication>
@@ -22,11 +23,6 @@ constexpr int minimumLines = 4;
 constexpr int maximumLines = 8;
 constexpr int captionPixelSize = 11;
 constexpr int symbolSize = 16;
-
-QString text(std::string_view utf8)
-{
-    return QString::fromUtf8(utf8.data(), qsizetype(utf8.size()));
-}
 
 QIcon symbolIcon(const QString &name, const QWidget &widget)
 {
@@ -76,11 +72,11 @@ QWidget *MenuBarPanel::makeModeRow()
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(modeSpacing);
     for (const CaseConversion mode : allCases) {
-        auto *button = new QPushButton(text(symbol(mode)));
+        auto *button = new QPushButton(symbolText(mode));
         const QKeySequence keys(Qt::CTRL | Qt::Key(Qt::Key_0 + digit(mode)));
-        button->setToolTip(text(label(mode)) + QStringLiteral(" (") + keys.toString(QKeySequence::NativeText)
+        button->setToolTip(labelText(mode) + QStringLiteral(" (") + keys.toString(QKeySequence::NativeText)
                            + QStringLiteral(")"));
-        button->setAccessibleName(text(label(mode)));
+        button->setAccessibleName(labelText(mode));
         button->setShortcut(keys);
         button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
         connect(button, &QPushButton::clicked, this, [this, mode] { convert(mode); });
@@ -137,7 +133,7 @@ void MenuBarPanel::refreshOnOpen()
 
 void MenuBarPanel::convert(CaseConversion mode)
 {
-    const QString converted = text(folimo::apply(mode, m_text.toStdString()));
+    const QString converted = apply(mode, m_text);
     if (converted != m_text)
         m_textBox->setPlainText(converted);
 }

@@ -1,5 +1,6 @@
 #include "ConversionWidgetController.h"
 
+#include "CaseText.h"
 #include "WidgetMessage.h"
 #include "WidgetPlacement.h"
 
@@ -33,7 +34,7 @@ void ConversionWidgetController::show(const QString &text, PickAction onPick)
 {
     dismiss();
     m_onPick = std::move(onPick);
-    m_highlighted = suggestion(text.toStdString()).value_or(CaseConversion::upper);
+    m_highlighted = suggestion(text).value_or(CaseConversion::upper);
 
     ConversionWidget *widget = makeWidget();
     m_panel = makePanel(widget);

@@ -1,5 +1,7 @@
 #include "ModeButton.h"
 
+#include "CaseText.h"
+
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPainterPath>
@@ -18,19 +20,14 @@ constexpr double minimumStackWidth = 46;
 constexpr double verticalPadding = 5;
 constexpr double horizontalPadding = 4;
 
-QString fromUtf8(std::string_view utf8)
-{
-    return QString::fromUtf8(utf8.data(), qsizetype(utf8.size()));
-}
-
 } // namespace
 
 ModeButton::ModeButton(CaseConversion mode, ModeAction onHover, QWidget *parent)
     : QAbstractButton(parent), m_mode(mode), m_onHover(std::move(onHover))
 {
     setFocusPolicy(Qt::NoFocus);
-    setToolTip(fromUtf8(label(mode)));
-    setAccessibleName(fromUtf8(label(mode)));
+    setToolTip(labelText(mode));
+    setAccessibleName(labelText(mode));
 }
 
 void ModeButton::setHighlighted(bool isHighlighted)
@@ -62,7 +59,7 @@ QSize ModeButton::sizeHint() const
     const QFontMetricsF symbolMetrics(symbolFont());
     const QFontMetricsF digitMetrics(digitFont());
     const double stackWidth =
-        std::max({minimumStackWidth, symbolMetrics.horizontalAdvance(fromUtf8(symbol(m_mode))),
+        std::max({minimumStackWidth, symbolMetrics.horizontalAdvance(symbolText(m_mode)),
                   digitMetrics.horizontalAdvance(QString::number(digit(m_mode)))});
     const double stackHeight = symbolMetrics.height() + lineSpacing + digitMetrics.height();
     return {int(std::ceil(stackWidth + 2 * horizontalPadding)),
@@ -90,7 +87,7 @@ void ModeButton::paintEvent(QPaintEvent *)
     painter.setPen(color);
     painter.setFont(symbolFont());
     painter.drawText(QRectF(0, top, bounds.width(), symbolMetrics.height()), Qt::AlignCenter,
-                     fromUtf8(symbol(m_mode)));
+                     symbolText(m_mode));
 
     QColor digitColor = color;
     digitColor.setAlphaF(digitOpacity * color.alphaF());
