@@ -4,8 +4,6 @@
 #include "CaseMapping.h"
 #include "CharacterWalk.h"
 
-#include <algorithm>
-
 namespace folimo {
 
 // Invert: uppercase characters are lowered, lowercase ones raised.
@@ -21,11 +19,7 @@ public:
 
     void asciiRun(const unsigned char *p, size_t n, OutputBuffer &out)
     {
-        for (size_t piece; n > 0; p += piece, n -= piece) {
-            piece = std::min(n, OutputBuffer::capacity);
-            ascii::transform<ascii::swapCase, ascii::swapCase>(p, piece, out.reserve(piece));
-            out.commit(piece);
-        }
+        out.convertBytes(p, n, ascii::transform<ascii::swapCase, ascii::swapCase>);
     }
 
     void character(const Character &c, const unsigned char *p, size_t n, OutputBuffer &out)

@@ -30,6 +30,18 @@ public:
     void commit(size_t n) { m_cursor += n; }
     size_t available() const { return size_t(m_buffer + capacity - m_cursor); }
 
+    // Converts n input bytes into as many output bytes, a buffer's worth at a
+    // time: convert(in, count, out) writes count bytes for count bytes read.
+    template <class Convert>
+    void convertBytes(const unsigned char *p, size_t n, Convert &&convert)
+    {
+        for (size_t piece; n > 0; p += piece, n -= piece) {
+            piece = n < capacity ? n : capacity;
+            convert(p, piece, reserve(piece));
+            commit(piece);
+        }
+    }
+
     [[gnu::always_inline]] void append(const void *bytes, size_t n)
     {
         if (n <= shortLength) {

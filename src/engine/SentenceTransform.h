@@ -2,8 +2,6 @@
 
 #include "CapitalisingTransform.h"
 
-#include <algorithm>
-
 namespace folimo {
 
 // Sentence: capitals at the start, after a line break, and after a terminator
@@ -13,16 +11,13 @@ class SentenceTransform : public CapitalisingTransform<SentenceTransform>
 public:
     void asciiRun(const unsigned char *p, size_t n, OutputBuffer &out)
     {
-        for (size_t piece; n > 0; p += piece, n -= piece) {
-            piece = std::min(n, OutputBuffer::capacity);
-            char *o = out.reserve(piece);
+        out.convertBytes(p, n, [this](const unsigned char *in, size_t count, char *o) {
             size_t i = 0;
-            for (; i + 64 <= piece; i += 64)
-                convertBlock(p + i, o + i);
-            for (; i < piece; ++i)
-                o[i] = asciiStep(p[i]);
-            out.commit(piece);
-        }
+            for (; i + 64 <= count; i += 64)
+                convertBlock(in + i, o + i);
+            for (; i < count; ++i)
+                o[i] = asciiStep(in[i]);
+        });
     }
 
 private:

@@ -2,8 +2,6 @@
 
 #include "CapitalisingTransform.h"
 
-#include <algorithm>
-
 namespace folimo {
 
 // Title: a capital at the start of every word.
@@ -12,24 +10,21 @@ class TitleTransform : public CapitalisingTransform<TitleTransform>
 public:
     void asciiRun(const unsigned char *p, size_t n, OutputBuffer &out)
     {
-        for (size_t piece; n > 0; p += piece, n -= piece) {
-            piece = std::min(n, OutputBuffer::capacity);
-            char *o = out.reserve(piece);
+        out.convertBytes(p, n, [this](const unsigned char *in, size_t count, char *o) {
             size_t i = 0;
-            if (piece > ascii::blockSize) {
-                o[0] = asciiStep(p[0]);
+            if (count > ascii::blockSize) {
+                o[0] = asciiStep(in[0]);
                 // Blocks look one byte back; the last byte goes through step() to carry the state.
-                for (i = 1; i + ascii::blockSize < piece; i += ascii::blockSize) {
-                    const ascii::Block current = ascii::load(p + i), previous = ascii::load(p + i - 1);
+                for (i = 1; i + ascii::blockSize < count; i += ascii::blockSize) {
+                    const ascii::Block current = ascii::load(in + i), previous = ascii::load(in + i - 1);
                     const ascii::Block startsWord = ascii::letters(current) & ~joinsWord(previous);
                     ascii::store(o + i, ascii::toLower(current) ^ (startsWord & 0x20));
                 }
-                m_previousJoinsWord = joinsWord(asciiCharacter(m_tables, p[i - 1]));
+                m_previousJoinsWord = joinsWord(asciiCharacter(m_tables, in[i - 1]));
             }
-            for (; i < piece; ++i)
-                o[i] = asciiStep(p[i]);
-            out.commit(piece);
-        }
+            for (; i < count; ++i)
+                o[i] = asciiStep(in[i]);
+        });
     }
 
 private:
