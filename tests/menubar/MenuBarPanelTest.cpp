@@ -1,12 +1,8 @@
 #include "MenuBarPanel.h"
 
-#include "AccessibilityPermission.h"
+#include "MemoryAppServices.h"
 #include "MemoryPasteboard.h"
-#include "MemoryUserDefaults.h"
 #include "QtPrinting.h"
-#include "RecordingAccessibilityTrust.h"
-#include "RecordingHotKeys.h"
-#include "RecordingSystemSettings.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -20,7 +16,7 @@ using namespace folimo;
 
 namespace {
 
-class MenuBarPanelTest : public testing::Test
+class MenuBarPanelTest : public testing::Test, protected MemoryAppServices
 {
 protected:
     MenuBarPanelTest()
@@ -47,12 +43,6 @@ protected:
     void type(const QString &text) { QTest::keyClicks(panel().findChild<QPlainTextEdit *>(), text); }
     QString hint() { return panel().findChild<QLabel *>()->text(); }
 
-    MemoryUserDefaults defaults;
-    RecordingHotKeys hotKeys;
-    GlobalShortcuts shortcuts{defaults, hotKeys, KeyTextStyle::words};
-    RecordingAccessibilityTrust trust;
-    RecordingSystemSettings systemSettings;
-    AccessibilityPermission permission{defaults, trust, systemSettings};
     MemoryPasteboard pasteboard;
 
 private:
@@ -124,11 +114,3 @@ TEST_F(MenuBarPanelTest, theHintFollowsTheTrustAndTheShortcutWhenThePanelOpens)
 }
 
 } // namespace
-
-int main(int argc, char **argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
-}

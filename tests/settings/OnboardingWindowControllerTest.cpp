@@ -1,10 +1,7 @@
 #include "OnboardingWindowController.h"
 
-#include "MemoryUserDefaults.h"
+#include "MemoryAppServices.h"
 #include "QtPrinting.h"
-#include "RecordingAccessibilityTrust.h"
-#include "RecordingHotKeys.h"
-#include "RecordingSystemSettings.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -17,7 +14,7 @@ using namespace folimo;
 
 namespace {
 
-class OnboardingWindowControllerTest : public testing::Test
+class OnboardingWindowControllerTest : public testing::Test, protected MemoryAppServices
 {
 protected:
     OnboardingWindowControllerTest() { shortcuts.addKeyUpAction(ShortcutName::convertSelection, [] {}); }
@@ -45,12 +42,6 @@ protected:
     }
     static void pressReturn() { QTest::keyClick(window()->focusWidget() ? window()->focusWidget() : window(), Qt::Key_Return); }
 
-    MemoryUserDefaults defaults;
-    RecordingHotKeys hotKeys;
-    GlobalShortcuts shortcuts{defaults, hotKeys, KeyTextStyle::words};
-    RecordingAccessibilityTrust trust;
-    RecordingSystemSettings systemSettings;
-    AccessibilityPermission permission{defaults, trust, systemSettings};
     OnboardingWindowController controller{shortcuts, permission, trust};
 };
 

@@ -1,11 +1,8 @@
 #include "SettingsView.h"
 
 #include "AppAppearance.h"
-#include "MemoryUserDefaults.h"
+#include "MemoryAppServices.h"
 #include "QtPrinting.h"
-#include "RecordingAccessibilityTrust.h"
-#include "RecordingHotKeys.h"
-#include "RecordingSystemSettings.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -39,7 +36,7 @@ private:
     }
 };
 
-class SettingsViewTest : public testing::Test
+class SettingsViewTest : public testing::Test, protected MemoryAppServices
 {
 protected:
     SettingsViewTest()
@@ -65,12 +62,6 @@ protected:
     }
     QCheckBox *launchAtLogin() { return view.findChild<QCheckBox *>(); }
 
-    MemoryUserDefaults defaults;
-    RecordingHotKeys hotKeys;
-    GlobalShortcuts shortcuts{defaults, hotKeys, KeyTextStyle::words};
-    RecordingAccessibilityTrust trust;
-    RecordingSystemSettings systemSettings;
-    AccessibilityPermission permission{defaults, trust, systemSettings};
     ScriptedLoginItem loginItem;
     SettingsView view{defaults, shortcuts, permission, trust, loginItem};
 };
