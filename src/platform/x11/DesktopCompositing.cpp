@@ -1,5 +1,7 @@
 #include "DesktopCompositing.h"
 
+#include "XcbReply.h"
+
 #include <QGuiApplication>
 
 #include <xcb/xcb.h>
@@ -8,14 +10,6 @@
 #include <memory>
 
 namespace folimo {
-namespace {
-
-struct FreeReply
-{
-    void operator()(void *reply) const { std::free(reply); }
-};
-
-} // namespace
 
 // A compositing manager owns the _NET_WM_CM_S<screen> selection; desktops use
 // the first X screen only. Other window systems, and Qt's offscreen platform,
@@ -27,11 +21,11 @@ bool isDesktopComposited()
     if (!connection)
         return true;
     const char name[] = "_NET_WM_CM_S0";
-    const std::unique_ptr<xcb_intern_atom_reply_t, FreeReply> atom(xcb_intern_atom_reply(
+    const XcbReply<xcb_intern_atom_reply_t> atom(xcb_intern_atom_reply(
         connection, xcb_intern_atom(connection, true, sizeof name - 1, name), nullptr));
     if (!atom || atom->atom == XCB_ATOM_NONE)
         return false;
-    const std::unique_ptr<xcb_get_selection_owner_reply_t, FreeReply> owner(
+    const XcbReply<xcb_get_selection_owner_reply_t> owner(
         xcb_get_selection_owner_reply(connection, xcb_get_selection_owner(connection, atom->atom), nullptr));
     return owner && owner->owner != XCB_WINDOW_NONE;
 }

@@ -1,5 +1,7 @@
 #include "X11Connection.h"
 
+#include "XcbReply.h"
+
 #include <xcb/xcb_keysyms.h>
 // xcb's XKB header names a field "explicit", which C++ reserves.
 #define explicit explicit_
@@ -14,15 +16,6 @@
 namespace folimo {
 
 namespace {
-
-template<typename Reply>
-using ReplyPointer = std::unique_ptr<Reply, decltype(&std::free)>;
-
-template<typename Reply>
-ReplyPointer<Reply> owned(Reply *reply)
-{
-    return {reply, &std::free};
-}
 
 xcb_window_t rootOf(xcb_connection_t *connection, int screenNumber)
 {

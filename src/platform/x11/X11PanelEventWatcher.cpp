@@ -1,6 +1,7 @@
 #include "X11PanelEventWatcher.h"
 
 #include "X11Connection.h"
+#include "XcbReply.h"
 
 #include <xcb/xinput.h>
 
@@ -16,12 +17,6 @@ namespace {
 
 constexpr uint32_t leftButton = 1;
 constexpr uint32_t rightButton = 3;
-
-template<typename Reply>
-std::unique_ptr<Reply, decltype(&std::free)> owned(Reply *reply)
-{
-    return {reply, &std::free};
-}
 
 // Qt releases its grab on a connection of its own, which may hold the request
 // back; a round trip there puts the release on the server before anything else.

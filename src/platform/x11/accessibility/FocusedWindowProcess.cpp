@@ -1,5 +1,7 @@
 #include "FocusedWindowProcess.h"
 
+#include "XcbReply.h"
+
 #include <xcb/xcb.h>
 
 #include <cstdlib>
@@ -9,13 +11,6 @@
 namespace folimo {
 
 namespace {
-
-struct FreeReply {
-    void operator()(void *reply) const { std::free(reply); }
-};
-
-template<typename T>
-using Reply = std::unique_ptr<T, FreeReply>;
 
 // Focus can sit on a toolkit's inner window; its top level carries the process id.
 constexpr int maxAncestors = 16;
@@ -31,7 +26,7 @@ FocusedWindowProcess::FocusedWindowProcess()
     }
     m_connection = connection;
     const char name[] = "_NET_WM_PID";
-    const Reply<xcb_intern_atom_reply_t> atom(xcb_intern_atom_reply(
+    const XcbReply<xcb_intern_atom_reply_t> atom(xcb_intern_atom_reply(
         m_connection, xcb_intern_atom(m_connection, true, std::strlen(name), name), nullptr));
     if (atom)
         m_pidAtom = atom->atom;
@@ -47,7 +42,7 @@ std::optional<quint32> FocusedWindowProcess::processId() const
 {
     if (!m_connection || m_pidAtom == XCB_ATOM_NONE)
         return std::nullopt;
-    const Reply<xcb_get_input_focus_reply_t> focus(
+    const XcbReply<xcb_get_input_focus_reply_t> focus(
         xcb_get_input_focus_reply(m_connection, xcb_get_input_focus(m_connection), nullptr));
     if (!focus || focus->focus == XCB_NONE || focus->focus == XCB_INPUT_FOCUS_POINTER_ROOT)
         return std::nullopt;
@@ -62,7 +57,7 @@ std::optional<quint32> FocusedWindowProcess::processId() const
 
 std::optional<quint32> FocusedWindowProcess::declaredProcessId(quint32 window) const
 {
-    const Reply<xcb_get_property_reply_t> property(xcb_get_property_reply(
+    const XcbReply<xcb_get_property_reply_t> property(xcb_get_property_reply(
         m_connection, xcb_get_property(m_connection, false, window, m_pidAtom, XCB_ATOM_CARDINAL, 0, 1),
         nullptr));
     if (!property || property->format != 32 || xcb_get_property_value_length(property.get()) != 4)
@@ -72,7 +67,7 @@ std::optional<quint32> FocusedWindowProcess::declaredProcessId(quint32 window) c
 
 std::optional<quint32> FocusedWindowProcess::parentWindow(quint32 window) const
 {
-    const Reply<xcb_query_tree_reply_t> tree(
+    const XcbReply<xcb_query_tree_reply_t> tree(
         xcb_query_tree_reply(m_connection, xcb_query_tree(m_connection, window), nullptr));
     if (!tree || tree->parent == XCB_NONE || tree->parent == tree->root)
         return std::nullopt;
