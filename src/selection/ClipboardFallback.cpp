@@ -12,8 +12,6 @@ namespace {
 
 using namespace std::chrono_literals;
 
-constexpr quint16 cKeyCode = 8;
-constexpr quint16 vKeyCode = 9;
 constexpr quint64 watchedModifiers =
     ModifierFlag::shift | ModifierFlag::control | ModifierFlag::option | ModifierFlag::command;
 constexpr auto sleepStep = 25ms;
@@ -63,7 +61,7 @@ QCoro::Task<std::optional<QString>> ClipboardFallback::copySelection(Pasteboard 
     co_await waitForModifierRelease();
     const PasteboardSnapshot snapshot(pasteboard);
     const qint64 countBeforeCopy = pasteboard.changeCount();
-    m_keyboard.pressWithCommand(cKeyCode);
+    m_keyboard.pressWithCommand(KeyCode::c);
     for (int poll = 0; poll < copyPollCount && pasteboard.changeCount() == countBeforeCopy; ++poll)
         co_await m_clock.sleep(sleepStep);
     if (pasteboard.changeCount() == countBeforeCopy)
@@ -88,7 +86,7 @@ QCoro::Task<> ClipboardFallback::paste(QString text, Pasteboard &pasteboard)
     pasteboard.setString(text);
     pasteboard.setData({}, transientType);
     const qint64 countAfterWrite = pasteboard.changeCount();
-    m_keyboard.pressWithCommand(vKeyCode);
+    m_keyboard.pressWithCommand(KeyCode::v);
     co_await m_clock.sleep(pasteSettleTime);
     // A newer copy by someone else wins over what we saved.
     if (pasteboard.changeCount() == countAfterWrite)

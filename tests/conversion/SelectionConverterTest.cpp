@@ -17,8 +17,8 @@ namespace {
 using Message = RecordingPicker::Message;
 using Write = MemoryTextField::Write;
 
-constexpr quint16 cKey = 8;
-constexpr quint16 vKey = 9;
+constexpr quint16 cKey = KeyCode::c;
+constexpr quint16 vKey = KeyCode::v;
 
 const QList<MemoryPasteboard::Item> personsClipboard = {{{"text/plain", "my notes"}}};
 const Message nothingSelected{"Select some text first", "text.cursor"};

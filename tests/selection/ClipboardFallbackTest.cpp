@@ -18,8 +18,8 @@ namespace {
 using Item = MemoryPasteboard::Item;
 using Press = RecordingKeyboard::Press;
 
-constexpr quint16 cKey = 8;
-constexpr quint16 vKey = 9;
+constexpr quint16 cKey = KeyCode::c;
+constexpr quint16 vKey = KeyCode::v;
 
 const QString marker = QStringLiteral("{\"isFromEmptySelection\":true,\"mode\":\"plaintext\"}");
 const QByteArray markerUtf16 = QStringEncoder(QStringConverter::Utf16LE).encode(marker);

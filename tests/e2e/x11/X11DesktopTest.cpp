@@ -263,7 +263,7 @@ TEST_F(X11KeysTest, aTerminalGetsShiftWithItsCopyAndPaste)
     Companion terminal("wish", {FOLIMO_TK_TARGET, "-name", "xterm"});
     ASSERT_TRUE(terminal.waitForLine("FOCUSIN"));
     EXPECT_TRUE(terminalFocus.isTerminalFocused());
-    keyboard.pressWithCommand(9);
+    keyboard.pressWithCommand(KeyCode::v);
     EXPECT_TRUE(terminal.waitForLine("KEY V 5"));
 }
 
